@@ -1,0 +1,30 @@
+# The whole set-up from a fresh Debian machine: packages, configure, build, run.
+BUILD_TEST    := build/test
+BUILD_RELEASE := build/release
+CMAKE_FLAGS   := -G Ninja -Wno-dev
+JOBS          ?= $(shell nproc)
+
+.PHONY: play test bench deps release test-build clean
+
+deps:
+	@scripts/install-deps
+
+release: deps
+	cmake -S . -B $(BUILD_RELEASE) $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Release -DPITCHSIDE_TESTS=OFF -DPITCHSIDE_BENCH=ON
+	cmake --build $(BUILD_RELEASE) -j $(JOBS)
+
+play: release
+	$(BUILD_RELEASE)/pitchside $(ARGS)
+
+test-build: deps
+	cmake -S . -B $(BUILD_TEST) $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Debug -DPITCHSIDE_SANITIZE=ON
+	cmake --build $(BUILD_TEST) -j $(JOBS)
+
+test: test-build
+	scripts/with-display ctest --test-dir $(BUILD_TEST) --output-on-failure -j $(JOBS)
+
+bench: release
+	scripts/with-display scripts/run-benchmarks $(BUILD_RELEASE)
+
+clean:
+	rm -rf build

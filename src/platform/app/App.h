@@ -1,0 +1,22 @@
+#pragma once
+#include <functional>
+#include <string>
+
+#include "platform/app/Options.h"
+
+namespace platform {
+
+// The program: options, data dir, store, start-up scene, then the windowed or
+// headless loop sharing one frame function. Returns the process exit code.
+int RunApp(int argc, char** argv);
+
+// Engine modules that need the window or the run's options plug in here at
+// static-initialisation time (render, audio, ads, autoplay). Each may be empty.
+struct AppModule {
+  std::string name;
+  std::function<bool(const Options&, std::string* error)> start;  // after the store, before the first scene
+  std::function<void()> stop;
+};
+void RegisterAppModule(AppModule module);
+
+}  // namespace platform

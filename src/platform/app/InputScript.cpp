@@ -1,0 +1,159 @@
+#include "platform/app/InputScript.h"
+
+#include <cmath>
+#include <fstream>
+
+#include "platform/core/Debug.h"
+#include "platform/core/DebugActions.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/Statics.h"
+#include "platform/input/Input.h"
+
+namespace platform {
+using nlohmann::json;
+
+namespace {
+bool Num(const json& j, float* out) {
+  if (!j.is_number()) return false;
+  float v = j.get<float>();
+  if (!std::isfinite(v)) return false;
+  *out = v;
+  return true;
+}
+bool Vec(const json& j, size_t n, Vector3* out) {
+  if (!j.is_array() || j.size() != n) return false;
+  float v[3] = {0, 0, 0};
+  for (size_t i = 0; i < n; ++i)
+    if (!Num(j[i], &v[i])) return false;
+  *out = {v[0], v[1], v[2]};
+  return true;
+}
+}  // namespace
+
+bool InputScript::load(const std::string& file, std::string* error) {
+  std::ifstream in(file);
+  if (!in) {
+    *error = file + ": cannot open the input file";
+    return false;
+  }
+  json doc = json::parse(in, nullptr, false);
+  if (doc.is_discarded()) {
+    *error = file + ": not valid JSON";
+    return false;
+  }
+  return parse(doc, file, error);
+}
+
+bool InputScript::parse(const json& doc, const std::string& label, std::string* error) {
+  if (!doc.is_array()) {
+    *error = label + ": expected a list of events";
+    return false;
+  }
+  events_.clear();
+  next_ = 0;
+  float lastT = 0;
+  for (size_t i = 0; i < doc.size(); ++i) {
+    const json& e = doc[i];
+    auto bad = [&](const std::string& what) {
+      *error = label + ": event " + std::to_string(i) + ": " + what;
+      return false;
+    };
+    ScriptEvent ev;
+    ev.kind = ScriptEvent::Kind::Touch;
+    if (!e.is_object() || !e.contains("t") || !Num(e["t"], &ev.t) || ev.t < 0) return bad("needs a time \"t\" >= 0");
+    if (ev.t < lastT) return bad("events must be in time order");
+    lastT = ev.t;
+    if (e.contains("touch")) {
+      ev.kind = ScriptEvent::Kind::Touch;
+      ev.phase = e["touch"].is_string() ? e["touch"].get<std::string>() : "";
+      if (ev.phase != "began" && ev.phase != "moved" && ev.phase != "ended" && ev.phase != "canceled")
+        return bad("\"touch\" is one of began, moved, ended, canceled");
+      if (!e.contains("id") || !e["id"].is_number_integer()) return bad("a touch needs an integer \"id\"");
+      ev.id = e["id"].get<int>();
+      if (ev.phase != "canceled" && (!Num(e.value("x", json()), &ev.v.x) || !Num(e.value("y", json()), &ev.v.y)))
+        return bad("a touch needs finite \"x\" and \"y\"");
+      if (std::fabs(ev.v.x) > 1e6f || std::fabs(ev.v.y) > 1e6f) return bad("touch position out of range");
+    } else if (e.contains("key")) {
+      ev.kind = ScriptEvent::Kind::Key;
+      ev.phase = e["key"].is_string() ? e["key"].get<std::string>() : "";
+      if (ev.phase != "down" && ev.phase != "up") return bad("\"key\" is down or up");
+      ev.name = e.value("name", "");
+      if (!Input::IsKnownKey(ev.name)) return bad("unknown key name \"" + ev.name + "\"");
+    } else if (e.contains("joystick") || e.contains("axes")) {
+      bool joy = e.contains("joystick");
+      ev.kind = joy ? ScriptEvent::Kind::Joystick : ScriptEvent::Kind::Axes;
+      if (!Vec(e[joy ? "joystick" : "axes"], 2, &ev.v)) return bad("expected [horizontal, vertical]");
+    } else if (e.contains("set")) {
+      ev.kind = ScriptEvent::Kind::Set;
+      if (!e["set"].is_string()) return bad("\"set\" needs \"Class.field=VALUE\"");
+      ev.name = e["set"];
+    } else if (e.contains("place") || e.contains("push")) {
+      bool place = e.contains("place");
+      ev.kind = place ? ScriptEvent::Kind::Place : ScriptEvent::Kind::Push;
+      if (!e[place ? "place" : "push"].is_string()) return bad("needs an object name");
+      ev.name = e[place ? "place" : "push"];
+      if (!Vec(e.value(place ? "at" : "velocity", json()), 3, &ev.v))
+        return bad(place ? "\"place\" needs \"at\": [x, y, z]" : "\"push\" needs \"velocity\": [x, y, z]");
+    } else {
+      return bad("unknown event");
+    }
+    events_.push_back(ev);
+  }
+  return true;
+}
+
+bool ApplyPlace(const std::string& name, Vector3 p, std::string* error) {
+  GameObject* go = Find(name);
+  if (!go) {
+    *error = "place: no active object named \"" + name + "\"";
+    return false;
+  }
+  go->transform()->setPosition(p);
+  return true;
+}
+
+bool ApplyPush(const std::string& name, Vector3 v, std::string* error) {
+  GameObject* go = Find(name);
+  if (!go) {
+    *error = "push: no active object named \"" + name + "\"";
+    return false;
+  }
+  auto& hook = PushVelocityHook();
+  if (!hook || !hook(go, v)) {
+    *error = "push: \"" + name + "\" has no rigid body";
+    return false;
+  }
+  return true;
+}
+
+void InputScript::applyDue(float realTime) {
+  while (next_ < events_.size() && events_[next_].t <= realTime + 1e-6f) {
+    const ScriptEvent& e = events_[next_++];
+    std::string err;
+    switch (e.kind) {
+      case ScriptEvent::Kind::Touch:
+        if (e.phase == "began") InputFeed::TouchDown(e.id, e.v.x, e.v.y);
+        else if (e.phase == "moved") InputFeed::TouchMove(e.id, e.v.x, e.v.y);
+        else if (e.phase == "ended") InputFeed::TouchUp(e.id, e.v.x, e.v.y);
+        else InputFeed::TouchCancel(e.id);
+        break;
+      case ScriptEvent::Kind::Key:
+        if (e.phase == "down") InputFeed::KeyDown(e.name);
+        else InputFeed::KeyUp(e.name);
+        break;
+      case ScriptEvent::Kind::Joystick: InputFeed::SetJoystick(e.v.x, e.v.y); break;
+      case ScriptEvent::Kind::Axes: InputFeed::SetAxisTargets(e.v.x, e.v.y); break;
+      case ScriptEvent::Kind::Set:
+        if (!Statics::Apply(e.name, &err)) Debug::LogError("input script: " + err);
+        break;
+      case ScriptEvent::Kind::Place:
+        if (!ApplyPlace(e.name, e.v, &err)) Debug::LogError("input script: " + err);
+        break;
+      case ScriptEvent::Kind::Push:
+        if (!ApplyPush(e.name, e.v, &err)) Debug::LogError("input script: " + err);
+        break;
+    }
+  }
+}
+
+}  // namespace platform

@@ -1,0 +1,25 @@
+#pragma once
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// The debug console: every line goes to the terminal and to a buffer that the
+// state dump and the trace read.
+struct LogEntry {
+  bool error = false;
+  std::string text;
+};
+
+namespace Debug {
+void Log(const std::string& text);
+void LogError(const std::string& text);
+void LogWarning(const std::string& text);  // console only, logged as "log"
+
+const std::vector<LogEntry>& Entries();
+size_t DroppedCount();  // entries beyond the buffer's capacity
+void Clear();
+void SetEcho(bool echo);  // tests silence the terminal copy
+}  // namespace Debug
+
+}  // namespace platform

@@ -1,0 +1,80 @@
+#include "platform/core/GameObject.h"
+
+#include "platform/core/Registry.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/Scene.h"
+
+namespace platform {
+
+GameObject::GameObject(std::string n) : name(std::move(n)) {
+  auto t = std::make_unique<Transform>();
+  transform_ = t.get();
+  attach(std::move(t));
+}
+
+GameObject::~GameObject() {
+  for (auto& c : components_) c->markDead();
+  // Leave the parent's list; children are owned by the scene, not by us.
+  if (transform_ && transform_->parent_) {
+    auto& siblings = transform_->parent_->children_;
+    std::erase(siblings, transform_);
+  }
+  for (Transform* child : transform_->children_) child->parent_ = nullptr;
+}
+
+bool GameObject::activeInHierarchy() const {
+  for (const Transform* t = transform_; t; t = t->parent())
+    if (!t->gameObject()->activeSelf_) return false;
+  return !destroyed_;
+}
+
+Component* GameObject::attach(std::unique_ptr<Component> c, const ComponentType* type) {
+  Component* raw = c.get();
+  raw->gameObject_ = this;
+  raw->type_ = type ? type : ComponentRegistry::Get().findByTypeId(typeid(*raw).name());
+  components_.push_back(std::move(c));
+  // Added at run time to a live, active object: it awakes now, as in the usual engine.
+  if (scene_ && scene_->live() && activeInHierarchy()) {
+    raw->awoken_ = true;
+    raw->Awake();
+    if (raw->enabled_ && !raw->destroyed_ && activeInHierarchy()) {
+      raw->enabledCalled_ = true;
+      raw->OnEnable();
+    }
+  }
+  return raw;
+}
+
+static void Collect(Transform* t, std::vector<GameObject*>& out) {
+  out.push_back(t->gameObject());
+  for (Transform* c : t->children()) Collect(c, out);
+}
+
+void GameObject::SetActive(bool active) {
+  if (activeSelf_ == active) return;
+  std::vector<GameObject*> subtree;
+  Collect(transform_, subtree);
+  std::vector<bool> before;
+  for (GameObject* go : subtree) before.push_back(go->activeInHierarchy());
+  activeSelf_ = active;
+  for (size_t i = 0; i < subtree.size(); ++i) {
+    GameObject* go = subtree[i];
+    if (go->activeInHierarchy() != before[i]) go->setActiveInternal(before[i]);
+  }
+}
+
+void GameObject::setActiveInternal(bool wasActive) {
+  if (!scene_ || !scene_->live()) return;
+  if (!wasActive) {
+    scene_->awakeObject(this);
+    return;
+  }
+  Runtime::Get().scheduler().stopSequencesUnder(this);
+  for (auto& c : components_)
+    if (c->enabledCalled_ && !c->destroyed_) {
+      c->enabledCalled_ = false;
+      c->OnDisable();
+    }
+}
+
+}  // namespace platform

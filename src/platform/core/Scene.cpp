@@ -1,0 +1,250 @@
+#include "platform/core/Scene.h"
+
+#include <algorithm>
+
+#include "platform/core/Runtime.h"
+
+namespace platform {
+
+Scene::Scene() = default;
+Scene::~Scene() { clear(); }
+
+GameObject* Scene::CreateObject(const std::string& n, Transform* parent) {
+  auto go = std::make_unique<GameObject>(n);
+  GameObject* raw = go.get();
+  raw->scene_ = this;
+  raw->transform()->setParent(parent, false);
+  own_.push_back(std::move(go));
+  orderDirty_ = true;
+  if (live_ && raw->activeInHierarchy()) awakeObject(raw);
+  return raw;
+}
+
+void Scene::awakeObject(GameObject* go) {
+  // Awake every component once (disabled ones too), then OnEnable the enabled.
+  for (size_t i = 0; i < go->components_.size(); ++i) {
+    Component* c = go->components_[i].get();
+    if (c->awoken_ || c->destroyed_) continue;
+    c->awoken_ = true;
+    c->Awake();
+    if (!go->activeInHierarchy()) return;  // Awake may switch its own object off
+  }
+  for (size_t i = 0; i < go->components_.size(); ++i) {
+    Component* c = go->components_[i].get();
+    if (c->enabled_ && !c->enabledCalled_ && !c->destroyed_ && go->activeInHierarchy()) {
+      c->enabledCalled_ = true;
+      c->OnEnable();
+    }
+  }
+}
+
+void MarkDestroyedTree(GameObject* go, std::vector<GameObject*>& out) {
+  if (go->destroyed_) return;
+  out.push_back(go);
+  for (Transform* c : go->transform()->children()) MarkDestroyedTree(c->gameObject(), out);
+}
+
+void Scene::Destroy(GameObject* go) {
+  if (!go) return;
+  std::vector<GameObject*> marked;
+  MarkDestroyedTree(go, marked);
+  for (GameObject* g : marked) pendingDestroy_.push_back(g);
+}
+
+void Scene::Destroy(Component* c) {
+  if (!c || c->destroyed_ || c == c->gameObject()->transform()) return;
+  pendingDestroyComponents_.push_back(c);
+}
+
+void Scene::DontDestroyOnLoad(GameObject* go) {
+  if (!go) return;
+  // Only a root can be kept; a child is kept with its root.
+  while (go->transform()->parent()) go = go->transform()->parent()->gameObject();
+  std::vector<GameObject*> subtree;
+  MarkDestroyedTree(go, subtree);  // only collects: nothing is marked yet
+  for (GameObject* g : subtree) {
+    auto it = std::find_if(own_.begin(), own_.end(), [g](auto& p) { return p.get() == g; });
+    if (it == own_.end()) continue;
+    kept_.push_back(std::move(*it));
+    own_.erase(it);
+  }
+  orderDirty_ = true;
+}
+
+bool Scene::isKept(const GameObject* go) const {
+  return std::any_of(kept_.begin(), kept_.end(), [go](auto& p) { return p.get() == go; });
+}
+
+const std::vector<GameObject*>& Scene::objects() {
+  if (orderDirty_) {
+    order_.clear();
+    for (auto& g : own_) order_.push_back(g.get());
+    for (auto& g : kept_) order_.push_back(g.get());
+    orderDirty_ = false;
+  }
+  return order_;
+}
+
+GameObject* Scene::Find(const std::string& n) {
+  for (GameObject* go : objects())
+    if (go->name == n && go->activeInHierarchy()) return go;
+  return nullptr;
+}
+GameObject* Scene::FindWithTag(const std::string& t) {
+  for (GameObject* go : objects())
+    if (go->tag == t && go->activeInHierarchy()) return go;
+  return nullptr;
+}
+std::vector<GameObject*> Scene::FindAllWithTag(const std::string& t) {
+  std::vector<GameObject*> out;
+  for (GameObject* go : objects())
+    if (go->tag == t && go->activeInHierarchy()) out.push_back(go);
+  return out;
+}
+std::vector<GameObject*> Scene::FindAllNamed(const std::string& n) {
+  std::vector<GameObject*> out;
+  for (GameObject* go : objects())
+    if (go->name == n && go->activeInHierarchy()) out.push_back(go);
+  return out;
+}
+
+void Scene::EnsureStarted(Component& c) {
+  if (c.started_) return;
+  c.started_ = true;
+  c.Start();
+}
+
+void Scene::forEachLive(const std::function<void(Component&)>& fn) {
+  // Objects created during the pass wait for the next one.
+  std::vector<GameObject*> snapshot = objects();
+  for (GameObject* go : snapshot) {
+    if (go->destroyed_ || !go->activeInHierarchy()) continue;
+    for (size_t i = 0; i < go->components_.size(); ++i) {
+      Component* c = go->components_[i].get();
+      if (!c->isActiveAndEnabled() || !c->awoken_) continue;
+      EnsureStarted(*c);
+      if (c->isActiveAndEnabled()) fn(*c);
+      if (!go->activeInHierarchy()) break;
+    }
+  }
+}
+
+void Scene::startPending() {
+  forEachLive([](Component&) {});
+}
+void Scene::fixedUpdate() {
+  forEachLive([](Component& c) { c.FixedUpdate(); });
+}
+void Scene::update() {
+  forEachLive([](Component& c) { c.Update(); });
+}
+void Scene::lateUpdate() {
+  forEachLive([](Component& c) { c.LateUpdate(); });
+}
+void Scene::onGUI() {
+  forEachLive([](Component& c) { c.OnGUI(); });
+}
+void Scene::applicationPause(bool paused) {
+  forEachLive([paused](Component& c) { c.OnApplicationPause(paused); });
+}
+
+void Scene::destroyNow(GameObject* go) {
+  bool active = go->activeInHierarchy();
+  go->destroyed_ = true;
+  Scheduler& sched = Runtime::Get().scheduler();
+  for (auto& c : go->components_) {
+    sched.forget(c.get());  // frames go before their component
+    if (active && c->enabledCalled_) {
+      c->enabledCalled_ = false;
+      c->OnDisable();
+    }
+  }
+  for (auto& c : go->components_)
+    if (c->awoken_ && !c->destroyed_) {
+      c->destroyed_ = true;
+      c->OnDestroy();
+    }
+  for (auto& c : go->components_) c->markDead();
+  go->markDead();
+}
+
+void Scene::processDestroyed() {
+  while (!pendingDestroyComponents_.empty()) {
+    auto list = std::move(pendingDestroyComponents_);
+    pendingDestroyComponents_.clear();
+    for (Component* c : list) {
+      if (c->destroyed_) continue;
+      GameObject* go = c->gameObject();
+      Runtime::Get().scheduler().forget(c);
+      if (c->enabledCalled_) {
+        c->enabledCalled_ = false;
+        c->OnDisable();
+      }
+      c->destroyed_ = true;
+      if (c->awoken_) c->OnDestroy();
+      c->markDead();
+      auto& comps = go->components_;
+      comps.erase(std::remove_if(comps.begin(), comps.end(), [c](auto& p) { return p.get() == c; }), comps.end());
+    }
+  }
+  while (!pendingDestroy_.empty()) {
+    auto list = std::move(pendingDestroy_);
+    pendingDestroy_.clear();
+    for (GameObject* go : list)
+      if (!go->destroyed_) destroyNow(go);
+    // Children before parents, so parents' child lists stay valid.
+    for (auto it = list.rbegin(); it != list.rend(); ++it) {
+      GameObject* go = *it;
+      auto drop = [go](std::vector<std::unique_ptr<GameObject>>& v) {
+        v.erase(std::remove_if(v.begin(), v.end(), [go](auto& p) { return p.get() == go; }), v.end());
+      };
+      drop(own_);
+      drop(kept_);
+    }
+    orderDirty_ = true;
+  }
+}
+
+void Scene::unloadOwn() {
+  std::vector<GameObject*> doomed;
+  for (auto& g : own_) doomed.push_back(g.get());
+  for (GameObject* go : doomed)
+    if (!go->destroyed_) destroyNow(go);
+  std::erase_if(pendingDestroy_, [this](GameObject* g) { return !isKept(g); });
+  std::erase_if(pendingDestroyComponents_, [this](Component* c) { return !isKept(c->gameObject()); });
+  while (!own_.empty()) own_.pop_back();  // children (later) before parents
+  orderDirty_ = true;
+}
+
+void Scene::replaceWith(std::vector<std::unique_ptr<GameObject>> incoming, std::string sceneName, int index) {
+  unloadOwn();
+  name = std::move(sceneName);
+  buildIndex = index;
+  live_ = false;
+  for (auto& g : incoming) {
+    g->scene_ = this;
+    own_.push_back(std::move(g));
+  }
+  orderDirty_ = true;
+  live_ = true;
+  std::vector<GameObject*> fresh;
+  for (auto& g : own_) fresh.push_back(g.get());
+  for (GameObject* go : fresh)
+    if (!go->destroyed_ && go->activeInHierarchy()) awakeObject(go);
+}
+
+void Scene::clear() {
+  unloadOwn();
+  std::vector<GameObject*> doomed;
+  for (auto& g : kept_) doomed.push_back(g.get());
+  for (GameObject* go : doomed)
+    if (!go->destroyed_) destroyNow(go);
+  while (!kept_.empty()) kept_.pop_back();
+  pendingDestroy_.clear();
+  pendingDestroyComponents_.clear();
+  name.clear();
+  buildIndex = -1;
+  orderDirty_ = true;
+}
+
+}  // namespace platform

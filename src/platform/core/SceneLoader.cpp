@@ -1,0 +1,238 @@
+#include "platform/core/SceneLoader.h"
+
+#include <fstream>
+#include <map>
+#include <set>
+
+#include "platform/core/Assets.h"
+#include "platform/core/Registry.h"
+#include "platform/core/Scene.h"
+
+namespace platform {
+namespace {
+using nlohmann::json;
+
+struct LoadError {
+  std::string object, field, message;
+};
+
+const std::set<std::string> kObjectKeys = {"name",  "id",    "tag",    "active",     "parent",  "position",
+                                           "rotation", "scale", "layer", "prefab", "components", "children"};
+
+class Loader {
+ public:
+  Loader(std::string label, std::filesystem::path prefabDir) : label_(std::move(label)), prefabDir_(std::move(prefabDir)) {
+    ctx_.findObject = [this](const std::string& ref) { return find(ref); };
+    ctx_.assetExists = [](const std::string& kind, const std::string& id) { return Assets::Exists(kind, id); };
+  }
+
+  LoadedScene run(const json& doc) {
+    LoadedScene out;
+    try {
+      if (!doc.is_object() || !doc.contains("objects") || !doc["objects"].is_array())
+        throw LoadError{"", "objects", "expected {\"objects\": [...]}"};
+      for (auto& [k, v] : doc.items())
+        if (k != "objects") throw LoadError{"", k, "unknown key"};
+      for (const json& entry : doc["objects"]) addObject(entry, nullptr, 0);
+      for (auto& p : parents_) {
+        GameObject* parent = find(p.second);
+        if (!parent) throw LoadError{p.first->name, "parent", "no object \"" + p.second + "\""};
+        p.first->transform()->setParent(parent->transform(), false);
+      }
+      for (auto& d : deferred_) {
+        try {
+          d.resolve();
+        } catch (const FieldError& e) {
+          throw LoadError{d.object, d.field, e.what()};
+        }
+      }
+      out.objects = std::move(objects_);
+    } catch (const LoadError& e) {
+      out.error = label_;
+      if (!e.object.empty()) out.error += ": object \"" + e.object + "\"";
+      if (!e.field.empty()) out.error += ": field \"" + e.field + "\"";
+      out.error += ": " + e.message;
+      out.objects.clear();
+    }
+    return out;
+  }
+
+ private:
+  GameObject* find(const std::string& ref) {
+    // "Parent/Child" walks children; otherwise an id, then the first name.
+    auto slash = ref.find('/');
+    if (slash != std::string::npos) {
+      GameObject* root = find(ref.substr(0, slash));
+      if (!root) return nullptr;
+      std::string rest = ref.substr(slash + 1);
+      Transform* t = root->transform();
+      while (t && !rest.empty()) {
+        auto s = rest.find('/');
+        t = t->Find(rest.substr(0, s));
+        rest = s == std::string::npos ? "" : rest.substr(s + 1);
+      }
+      return t ? t->gameObject() : nullptr;
+    }
+    auto it = ids_.find(ref);
+    if (it != ids_.end()) return it->second;
+    for (auto& g : objects_)
+      if (g->name == ref) return g.get();
+    return nullptr;
+  }
+
+  json loadPrefab(const std::string& name, const std::string& object) {
+    auto path = prefabDir_ / (name + ".json");
+    std::ifstream in(path);
+    if (!in) throw LoadError{object, "prefab", "no prefab \"" + name + "\""};
+    json p = json::parse(in, nullptr, false);
+    if (p.is_discarded() || !p.is_object())
+      throw LoadError{object, "prefab", "prefab \"" + name + "\" is not a JSON object"};
+    return p;
+  }
+
+  // The scene's entry on top of its prefab: keys replace, components with the
+  // same type merge their fields, new components are added after.
+  json merge(json base, const json& over) {
+    for (auto& [k, v] : over.items()) {
+      if (k == "prefab") continue;
+      if (k == "components" && base.contains("components") && v.is_array()) {
+        for (const json& c : v) {
+          bool merged = false;
+          for (json& bc : base["components"])
+            if (c.is_object() && bc.is_object() && bc.value("type", "") == c.value("type", "")) {
+              for (auto& [fk, fv] : c.items()) {
+                if (fk == "fields" && bc.contains("fields") && fv.is_object())
+                  for (auto& [n, x] : fv.items()) bc["fields"][n] = x;
+                else
+                  bc[fk] = fv;
+              }
+              merged = true;
+              break;
+            }
+          if (!merged) base["components"].push_back(c);
+        }
+      } else {
+        base[k] = v;
+      }
+    }
+    return base;
+  }
+
+  static Vector3 vec(const json& j, const std::string& obj, const char* field) {
+    if (!j.is_array() || j.size() != 3 || !j[0].is_number() || !j[1].is_number() || !j[2].is_number())
+      throw LoadError{obj, field, "expected [x, y, z], got " + j.dump()};
+    return {j[0].get<float>(), j[1].get<float>(), j[2].get<float>()};
+  }
+
+  void addObject(const json& raw, GameObject* parent, int depth) {
+    if (!raw.is_object()) throw LoadError{"", "objects", "expected an object, got " + raw.dump()};
+    if (depth > 64) throw LoadError{raw.value("name", ""), "children", "nested too deep"};
+    json entry = raw;
+    std::string name = raw.contains("name") && raw["name"].is_string() ? raw["name"].get<std::string>() : "";
+    if (raw.contains("prefab")) {
+      if (!raw["prefab"].is_string()) throw LoadError{name, "prefab", "expected a prefab name"};
+      entry = merge(loadPrefab(raw["prefab"].get<std::string>(), name), raw);
+      if (name.empty() && entry.contains("name") && entry["name"].is_string()) name = entry["name"];
+    }
+    for (auto& [k, v] : entry.items())
+      if (!kObjectKeys.count(k)) throw LoadError{name, k, "unknown key"};
+    if (name.empty()) throw LoadError{"", "name", "every object needs a name"};
+
+    auto go = std::make_unique<GameObject>(name);
+    GameObject* g = go.get();
+    objects_.push_back(std::move(go));
+    if (entry.contains("id")) {
+      if (!entry["id"].is_string()) throw LoadError{name, "id", "expected a string"};
+      if (ids_.count(entry["id"])) throw LoadError{name, "id", "id used twice"};
+      ids_[entry["id"]] = g;
+    }
+    if (entry.contains("tag")) {
+      if (!entry["tag"].is_string()) throw LoadError{name, "tag", "expected a string"};
+      g->tag = entry["tag"];
+    }
+    if (entry.contains("active")) {
+      if (!entry["active"].is_boolean()) throw LoadError{name, "active", "expected true or false"};
+      g->SetActive(entry["active"].get<bool>());
+    }
+    if (entry.contains("layer")) {
+      int idx = entry["layer"].is_string() ? Layers::Index(entry["layer"]) : -1;
+      if (idx < 0) throw LoadError{name, "layer", "unknown layer " + entry["layer"].dump()};
+      g->layer = idx;
+    }
+    if (parent) g->transform()->setParent(parent->transform(), false);
+    if (entry.contains("parent")) {
+      if (!entry["parent"].is_string()) throw LoadError{name, "parent", "expected an object name"};
+      if (parent) throw LoadError{name, "parent", "a child listed under \"children\" has its parent already"};
+      parents_.push_back({g, entry["parent"]});
+    }
+    Transform* t = g->transform();
+    if (entry.contains("position")) t->setLocalPosition(vec(entry["position"], name, "position"));
+    if (entry.contains("rotation")) t->setLocalRotation(Euler(vec(entry["rotation"], name, "rotation")));
+    if (entry.contains("scale")) t->setLocalScale(vec(entry["scale"], name, "scale"));
+    if (entry.contains("components")) {
+      if (!entry["components"].is_array()) throw LoadError{name, "components", "expected a list"};
+      for (const json& c : entry["components"]) addComponent(g, c);
+    }
+    if (entry.contains("children")) {
+      if (!entry["children"].is_array()) throw LoadError{name, "children", "expected a list"};
+      for (const json& c : entry["children"]) addObject(c, g, depth + 1);
+    }
+  }
+
+  void addComponent(GameObject* g, const json& c) {
+    if (!c.is_object() || !c.contains("type") || !c["type"].is_string())
+      throw LoadError{g->name, "components", "each component needs a \"type\""};
+    std::string typeName = c["type"];
+    const ComponentType* type = ComponentRegistry::Get().find(typeName);
+    if (!type) throw LoadError{g->name, typeName, "unknown component \"" + typeName + "\""};
+    for (auto& [k, v] : c.items())
+      if (k != "type" && k != "enabled" && k != "fields") throw LoadError{g->name, typeName + "." + k, "unknown key"};
+    Component* comp = g->attach(type->make(), type);
+    if (c.contains("enabled")) {
+      if (!c["enabled"].is_boolean()) throw LoadError{g->name, typeName + ".enabled", "expected true or false"};
+      comp->setEnabled(c["enabled"].get<bool>());
+    }
+    if (!c.contains("fields")) return;
+    if (!c["fields"].is_object()) throw LoadError{g->name, typeName + ".fields", "expected an object"};
+    for (auto& [fname, value] : c["fields"].items()) {
+      const FieldInfo* f = type->field(fname);
+      std::string where = typeName + "." + fname;
+      if (!f) throw LoadError{g->name, where, "unknown field"};
+      size_t before = ctx_.deferred.size();
+      try {
+        f->read(*comp, value, ctx_);
+      } catch (const FieldError& e) {
+        throw LoadError{g->name, where, e.what()};
+      }
+      for (size_t i = before; i < ctx_.deferred.size(); ++i) deferred_.push_back({g->name, where, std::move(ctx_.deferred[i])});
+      ctx_.deferred.resize(before);
+    }
+  }
+
+  struct Deferred {
+    std::string object, field;
+    std::function<void()> resolve;
+  };
+  std::string label_;
+  std::filesystem::path prefabDir_;
+  LoadContext ctx_;
+  std::vector<std::unique_ptr<GameObject>> objects_;
+  std::map<std::string, GameObject*> ids_;
+  std::vector<std::pair<GameObject*, std::string>> parents_;
+  std::vector<Deferred> deferred_;
+};
+}  // namespace
+
+LoadedScene LoadSceneJson(const json& doc, const std::string& label, const std::filesystem::path& prefabDir) {
+  return Loader(label, prefabDir).run(doc);
+}
+
+LoadedScene LoadSceneFile(const std::filesystem::path& file, const std::filesystem::path& prefabDir) {
+  std::ifstream in(file);
+  if (!in) return {{}, file.string() + ": cannot open the scene file"};
+  json doc = json::parse(in, nullptr, false);
+  if (doc.is_discarded()) return {{}, file.string() + ": not valid JSON"};
+  return LoadSceneJson(doc, file.string(), prefabDir);
+}
+
+}  // namespace platform

@@ -1,0 +1,151 @@
+#include "platform/core/Scheduler.h"
+
+#include <algorithm>
+
+#include "platform/core/Component.h"
+#include "platform/core/Debug.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
+
+namespace platform {
+
+bool Scheduler::park(Running& r, WaitFor w) {
+  r.wait = w;
+  r.frame = Time::frameCount();
+  r.until = Time::time() + w.seconds;
+  return w.kind != WaitKind::None;
+}
+
+void Scheduler::startSequence(Component* owner, Sequence seq) {
+  if (seq.done()) return;
+  auto* r = new Running{Ref<Component>(owner), owner, std::move(seq), {}, 0, 0, false};
+  // The body runs at once, up to its first wait, inside the caller's frame.
+  running_.push_back(r);
+  WaitFor w = r->seq.resume();
+  running_.pop_back();
+  if (r->stopped || r->seq.done() || !park(*r, w)) {
+    delete r;
+    return;
+  }
+  sequences_.push_back(r);
+}
+
+void Scheduler::resumeWhere(bool endOfFrame) {
+  // Sequences start sequences: walk a snapshot and sweep afterwards.
+  std::vector<Running*> snapshot = sequences_;
+  for (Running* r : snapshot) {
+    if (r->stopped) continue;
+    if (!r->owner) {
+      r->stopped = true;
+      continue;
+    }
+    bool due = false;
+    switch (r->wait.kind) {
+      case WaitKind::Seconds: due = !endOfFrame && Time::time() >= r->until && Time::frameCount() > r->frame; break;
+      case WaitKind::NextFrame: due = !endOfFrame && Time::frameCount() > r->frame; break;
+      case WaitKind::EndOfFrame: due = endOfFrame; break;
+      case WaitKind::None: break;
+    }
+    // Time scale 0 holds every sequence, the end-of-frame ones too.
+    if (!due || Time::timeScale() == 0) continue;
+    running_.push_back(r);
+    WaitFor w = r->seq.resume();
+    running_.pop_back();
+    if (r->stopped || r->seq.done() || !park(*r, w)) r->stopped = true;
+  }
+  auto it = std::remove_if(sequences_.begin(), sequences_.end(), [this](Running* r) {
+    if (!r->stopped || isRunning(r)) return false;
+    delete r;
+    return true;
+  });
+  sequences_.erase(it, sequences_.end());
+}
+
+void Scheduler::invoke(Component* owner, const std::string& method, float delay, float rate) {
+  delayed_.push_back({Ref<Component>(owner), owner, method, Time::time() + std::max(0.0f, delay), rate, false});
+}
+
+void Scheduler::cancelInvoke(const Component* owner, const std::string* method) {
+  for (auto& d : delayed_)
+    if (d.ownerKey == owner && (!method || d.method == *method)) d.cancelled = true;
+}
+
+bool Scheduler::isInvoking(const Component* owner, const std::string& method) const {
+  for (auto& d : delayed_)
+    if (!d.cancelled && d.ownerKey == owner && d.method == method && d.owner) return true;
+  return false;
+}
+
+void Scheduler::runDue() {
+  if (Time::timeScale() > 0) {
+    float now = Time::time();
+    // Calls made by a call wait for the next pass; collect the due ones first.
+    std::vector<size_t> due;
+    for (size_t i = 0; i < delayed_.size(); ++i)
+      if (!delayed_[i].cancelled && delayed_[i].due <= now) due.push_back(i);
+    std::stable_sort(due.begin(), due.end(), [&](size_t a, size_t b) { return delayed_[a].due < delayed_[b].due; });
+    for (size_t i : due) {
+      Delayed d = delayed_[i];
+      if (delayed_[i].cancelled) continue;
+      if (d.rate >= 0) {
+        delayed_[i].due += std::max(d.rate, 1e-4f);
+      } else {
+        delayed_[i].cancelled = true;
+      }
+      Component* c = d.owner.get();
+      if (!c) {
+        delayed_[i].cancelled = true;
+        continue;
+      }
+      if (!c->CallMethod(d.method))
+        Debug::LogError("Invoke: " + c->typeName() + " has no method \"" + d.method + "\"");
+    }
+    delayed_.erase(std::remove_if(delayed_.begin(), delayed_.end(),
+                                  [](const Delayed& d) { return d.cancelled || !d.owner; }),
+                   delayed_.end());
+  }
+  resumeWhere(false);
+}
+
+void Scheduler::runEndOfFrame() { resumeWhere(true); }
+
+bool Scheduler::isRunning(const Running* r) const {
+  return std::find(running_.begin(), running_.end(), r) != running_.end();
+}
+
+void Scheduler::stop(Running* r) {
+  r->stopped = true;
+  // Frames go before their component; the one running now is swept later.
+  if (!isRunning(r)) r->seq.reset();
+}
+
+void Scheduler::stopSequences(const Component* owner) {
+  for (Running* r : sequences_)
+    if (r->ownerKey == owner && !r->stopped) stop(r);
+}
+
+void Scheduler::stopSequencesUnder(const GameObject* root) {
+  for (Running* r : sequences_) {
+    if (r->stopped) continue;
+    Component* c = r->owner.get();
+    if (!c) continue;
+    for (const Transform* t = c->transform(); t; t = t->parent())
+      if (t->gameObject() == root) {
+        stop(r);
+        break;
+      }
+  }
+}
+
+void Scheduler::forget(const Component* owner) {
+  stopSequences(owner);
+  cancelInvoke(owner, nullptr);
+}
+
+void Scheduler::clear() {
+  for (Running* r : sequences_) delete r;
+  sequences_.clear();
+  delayed_.clear();
+}
+
+}  // namespace platform

@@ -1,0 +1,62 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/core/Ref.h"
+#include "platform/core/Sequence.h"
+
+namespace platform {
+
+class Component;
+class GameObject;
+
+// Delayed calls by name and running timed sequences, both on scaled time.
+class Scheduler {
+ public:
+  void startSequence(Component* owner, Sequence seq);
+  void invoke(Component* owner, const std::string& method, float delay, float rate);
+  void cancelInvoke(const Component* owner, const std::string* method);
+  bool isInvoking(const Component* owner, const std::string& method) const;
+
+  // Frame step 5: due delayed calls, then sequences waiting on time or a frame.
+  void runDue();
+  // Frame step 8: sequences waiting for the end of the frame.
+  void runEndOfFrame();
+
+  // A deactivated or destroyed object's sequences stop; a destroyed
+  // component's delayed calls go too.
+  void stopSequences(const Component* owner);
+  void stopSequencesUnder(const GameObject* root);
+  void forget(const Component* owner);
+  void clear();
+  size_t sequenceCount() const { return sequences_.size(); }
+
+ private:
+  struct Running {
+    Ref<Component> owner;
+    const Component* ownerKey;
+    Sequence seq;
+    WaitFor wait;
+    float until = 0;
+    int frame = 0;
+    bool stopped = false;
+  };
+  struct Delayed {
+    Ref<Component> owner;
+    const Component* ownerKey;
+    std::string method;
+    float due = 0;
+    float rate = -1;  // < 0: once
+    bool cancelled = false;
+  };
+  bool park(Running& r, WaitFor w);
+  void stop(Running* r);
+  bool isRunning(const Running* r) const;
+  void resumeWhere(bool endOfFrame);
+
+  std::vector<Running*> sequences_;
+  std::vector<Running*> running_;  // bodies executing now, innermost last
+  std::vector<Delayed> delayed_;
+};
+
+}  // namespace platform

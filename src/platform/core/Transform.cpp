@@ -1,0 +1,108 @@
+#include "platform/core/Transform.h"
+
+#include <algorithm>
+
+#include "platform/core/GameObject.h"
+
+namespace platform {
+
+void Transform::touch() {
+  ++version_;
+  for (Transform* c : children_) c->touch();
+}
+
+Vector3 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
+
+void Transform::setPosition(Vector3 p) {
+  localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
+  touch();
+}
+
+Quaternion Transform::rotation() const {
+  return parent_ ? glm::normalize(parent_->rotation() * localRotation_) : localRotation_;
+}
+
+void Transform::setRotation(Quaternion q) {
+  q = Normalized(q);
+  localRotation_ = parent_ ? glm::normalize(glm::inverse(parent_->rotation()) * q) : q;
+  touch();
+}
+
+void Transform::setLocalPosition(Vector3 p) {
+  localPosition_ = p;
+  touch();
+}
+void Transform::setLocalRotation(Quaternion q) {
+  localRotation_ = Normalized(q);
+  touch();
+}
+void Transform::setLocalScale(Vector3 s) {
+  localScale_ = s;
+  touch();
+}
+
+Vector3 Transform::lossyScale() const { return parent_ ? parent_->lossyScale() * localScale_ : localScale_; }
+
+glm::mat4 Transform::localToWorld() const {
+  glm::mat4 m = glm::mat4_cast(localRotation_);
+  m[0] *= localScale_.x;
+  m[1] *= localScale_.y;
+  m[2] *= localScale_.z;
+  m[3] = glm::vec4(localPosition_, 1);
+  return parent_ ? parent_->localToWorld() * m : m;
+}
+
+Vector3 Transform::TransformPoint(Vector3 local) const { return Vector3(localToWorld() * glm::vec4(local, 1)); }
+Vector3 Transform::InverseTransformPoint(Vector3 world) const {
+  return Vector3(glm::inverse(localToWorld()) * glm::vec4(world, 1));
+}
+
+void Transform::Translate(Vector3 v, Space space) {
+  setPosition(position() + (space == Space::Self ? rotation() * v : v));
+}
+
+void Transform::Rotate(Vector3 e, Space space) {
+  Quaternion q = Euler(e);
+  setRotation(space == Space::Self ? rotation() * q : q * rotation());
+}
+
+void Transform::Rotate(Vector3 axis, float degrees, Space space) {
+  Quaternion q = AngleAxis(degrees, axis);
+  setRotation(space == Space::Self ? rotation() * q : q * rotation());
+}
+
+void Transform::RotateAround(Vector3 point, Vector3 axis, float degrees) {
+  Quaternion q = AngleAxis(degrees, axis);
+  setPosition(point + q * (position() - point));
+  setRotation(q * rotation());
+}
+
+void Transform::LookAt(Vector3 target, Vector3 up) {
+  Vector3 d = target - position();
+  if (glm::length(d) < 1e-6f) return;
+  setRotation(LookRotation(d, up));
+}
+
+void Transform::setParent(Transform* parent, bool keepWorld) {
+  if (parent == parent_ || parent == this) return;
+  for (Transform* p = parent; p; p = p->parent_)
+    if (p == this) return;  // no cycles
+  Vector3 wp = position();
+  Quaternion wr = rotation();
+  if (parent_) std::erase(parent_->children_, this);
+  parent_ = parent;
+  if (parent_) parent_->children_.push_back(this);
+  if (keepWorld) {
+    setPosition(wp);
+    setRotation(wr);
+  }
+  touch();
+}
+
+Transform* Transform::Find(const std::string& childName) const {
+  for (Transform* c : children_)
+    if (c->gameObject()->name == childName) return c;
+  return nullptr;
+}
+
+}  // namespace platform

@@ -1,0 +1,66 @@
+#pragma once
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/math/Math.h"
+
+namespace platform {
+
+enum class Space { Self, World };
+
+// Position, rotation and scale in a parent chain. Every object has one.
+class Transform : public Component {
+ public:
+  Vector3 position() const;
+  void setPosition(Vector3 p);
+  Quaternion rotation() const;
+  void setRotation(Quaternion q);
+  Vector3 eulerAngles() const { return ToEuler(rotation()); }
+  void setEulerAngles(Vector3 e) { setRotation(Euler(e)); }
+
+  Vector3 localPosition() const { return localPosition_; }
+  void setLocalPosition(Vector3 p);
+  Quaternion localRotation() const { return localRotation_; }
+  void setLocalRotation(Quaternion q);
+  Vector3 localEulerAngles() const { return ToEuler(localRotation_); }
+  void setLocalEulerAngles(Vector3 e) { setLocalRotation(Euler(e)); }
+  Vector3 localScale() const { return localScale_; }
+  void setLocalScale(Vector3 s);
+  Vector3 lossyScale() const;
+
+  Vector3 forward() const { return rotation() * Vector3(0, 0, 1); }
+  Vector3 right() const { return rotation() * Vector3(1, 0, 0); }
+  Vector3 up() const { return rotation() * Vector3(0, 1, 0); }
+
+  void Translate(Vector3 v, Space space = Space::Self);
+  void Rotate(Vector3 eulerDegrees, Space space = Space::Self);
+  void Rotate(Vector3 axis, float degrees, Space space = Space::Self);
+  void RotateAround(Vector3 point, Vector3 axis, float degrees);
+  void LookAt(Vector3 target, Vector3 up = Vec3::up);
+  Vector3 TransformPoint(Vector3 local) const;
+  Vector3 InverseTransformPoint(Vector3 world) const;
+  Vector3 TransformDirection(Vector3 local) const { return rotation() * local; }
+  Vector3 InverseTransformDirection(Vector3 world) const { return glm::inverse(rotation()) * world; }
+  glm::mat4 localToWorld() const;
+
+  Transform* parent() const { return parent_; }
+  void setParent(Transform* parent, bool keepWorld = true);
+  const std::vector<Transform*>& children() const { return children_; }
+  Transform* Find(const std::string& childName) const;  // direct children by name
+
+  // Bumped on every change here or up the chain's writes through this object;
+  // physics uses it to tell script moves from its own.
+  unsigned version() const { return version_; }
+
+ private:
+  friend class GameObject;
+  void touch();
+  Vector3 localPosition_{0};
+  Quaternion localRotation_{1, 0, 0, 0};
+  Vector3 localScale_{1};
+  Transform* parent_ = nullptr;
+  std::vector<Transform*> children_;
+  unsigned version_ = 0;
+};
+
+}  // namespace platform

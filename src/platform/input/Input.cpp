@@ -1,0 +1,230 @@
+#include "platform/input/Input.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <set>
+
+namespace platform {
+namespace {
+
+enum class Ev { Down, Move, Up, Cancel };
+struct TouchEvent {
+  Ev kind;
+  int id;
+  Vector2 pos;
+};
+
+struct KeyEvent {
+  bool down;
+  std::string name;
+};
+
+// Standard axes: keys push a target, the value follows at these rates and
+// snaps to 0 when the target reverses, as engine input axes usually do.
+constexpr float kSensitivity = 3.0f;  // units per second toward a pressed target
+constexpr float kGravity = 3.0f;      // units per second back to 0 when released
+
+struct State {
+  std::vector<Touch> touches;
+  std::vector<TouchEvent> pendingTouches;
+  std::vector<KeyEvent> pendingKeys;
+  std::set<std::string> held, down, up;
+  float axisH = 0, axisV = 0;
+  float targetH = 0, targetV = 0;  // from --input "axes"
+  float joyH = 0, joyV = 0;
+  int width = 1280, height = 720;
+};
+State& S() {
+  static State s;
+  return s;
+}
+
+const std::set<std::string> kKnownKeys = {
+    "space", "escape", "return", "backspace", "tab", "left", "right", "up", "down", "left shift", "right shift",
+    "f11",   "f12",    "back",   "a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k", "l", "m", "n", "o", "p",
+    "q",     "r",      "s",      "t", "u", "v", "w", "x", "y", "z", "0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
+
+float KeyTarget(const char* plus1, const char* plus2, const char* minus1, const char* minus2) {
+  auto& h = S().held;
+  float t = 0;
+  if (h.count(plus1) || h.count(plus2)) t += 1;
+  if (h.count(minus1) || h.count(minus2)) t -= 1;
+  return t;
+}
+
+float Follow(float value, float target, float dt) {
+  if (target != 0 && value != 0 && (target > 0) != (value > 0)) value = 0;  // snap on reversal
+  float rate = target != 0 ? kSensitivity : kGravity;
+  float step = rate * dt;
+  if (std::fabs(target - value) <= step) return target;
+  return value + (target > value ? step : -step);
+}
+
+Touch* FindTouch(int id) {
+  for (auto& t : S().touches)
+    if (t.fingerId == id) return &t;
+  return nullptr;
+}
+
+constexpr size_t kMaxTouches = 32;  // more fingers than a screen reports; extra ones are ignored
+
+}  // namespace
+
+namespace Input {
+const std::vector<Touch>& touches() { return S().touches; }
+int touchCount() { return static_cast<int>(S().touches.size()); }
+const Touch& GetTouch(int index) { return S().touches.at(index); }
+bool GetKey(const std::string& n) { return S().held.count(n) > 0; }
+bool GetKeyDown(const std::string& n) { return S().down.count(n) > 0; }
+bool GetKeyUp(const std::string& n) { return S().up.count(n) > 0; }
+float GetAxis(const std::string& n) {
+  if (n == "Horizontal") return S().axisH;
+  if (n == "Vertical") return S().axisV;
+  return 0;
+}
+float GetAxisRaw(const std::string& n) {
+  if (n == "Horizontal") return S().targetH != 0 ? S().targetH : KeyTarget("right", "d", "left", "a");
+  if (n == "Vertical") return S().targetV != 0 ? S().targetV : KeyTarget("up", "w", "down", "s");
+  return 0;
+}
+// The mouse is touch 0 on the desktop; these read it back for code that asks for a mouse.
+bool GetMouseButton(int b) {
+  if (b != 0) return false;
+  Touch* t = FindTouch(0);
+  return t && t->phase != TouchPhase::Ended && t->phase != TouchPhase::Canceled;
+}
+bool GetMouseButtonDown(int b) {
+  Touch* t = b == 0 ? FindTouch(0) : nullptr;
+  return t && t->phase == TouchPhase::Began;
+}
+bool GetMouseButtonUp(int b) {
+  Touch* t = b == 0 ? FindTouch(0) : nullptr;
+  return t && t->phase == TouchPhase::Ended;
+}
+Vector2 mousePosition() {
+  Touch* t = FindTouch(0);
+  return t ? t->position : Vector2(0);
+}
+bool backKeyDown() { return GetKeyDown("escape") || GetKeyDown("back"); }
+float JoystickAxis(const std::string& n) {
+  if (n == "Horizontal") return S().joyH;
+  if (n == "Vertical") return S().joyV;
+  return 0;
+}
+int screenWidth() { return S().width; }
+int screenHeight() { return S().height; }
+bool IsKnownKey(const std::string& name) { return kKnownKeys.count(name) > 0; }
+}  // namespace Input
+
+namespace InputFeed {
+static bool Finite(float x, float y) { return std::isfinite(x) && std::isfinite(y); }
+void TouchDown(int id, float x, float y) {
+  if (Finite(x, y)) S().pendingTouches.push_back({Ev::Down, id, {x, y}});
+}
+void TouchMove(int id, float x, float y) {
+  if (Finite(x, y)) S().pendingTouches.push_back({Ev::Move, id, {x, y}});
+}
+void TouchUp(int id, float x, float y) {
+  if (!Finite(x, y)) x = y = 0;
+  S().pendingTouches.push_back({Ev::Up, id, {x, y}});
+}
+void TouchCancel(int id) { S().pendingTouches.push_back({Ev::Cancel, id, {0, 0}}); }
+void KeyDown(const std::string& n) { S().pendingKeys.push_back({true, n}); }
+void KeyUp(const std::string& n) { S().pendingKeys.push_back({false, n}); }
+void SetAxisTargets(float h, float v) {
+  if (!Finite(h, v)) return;
+  S().targetH = Clamp(h, -1, 1);
+  S().targetV = Clamp(v, -1, 1);
+}
+void SetJoystick(float h, float v) {
+  if (!Finite(h, v)) return;
+  S().joyH = Clamp(h, -1, 1);
+  S().joyV = Clamp(v, -1, 1);
+}
+void SetScreenSize(int w, int h) {
+  if (w > 0 && h > 0) {
+    S().width = w;
+    S().height = h;
+  }
+}
+
+void BeginFrame(float dt) {
+  State& s = S();
+  // Last frame's ended touches leave; the rest stand still unless they move.
+  std::erase_if(s.touches, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
+  for (auto& t : s.touches) {
+    t.phase = TouchPhase::Stationary;
+    t.deltaPosition = Vector2(0);
+  }
+  // Apply events in order; an event for a touch that already changed phase
+  // this frame waits for the next frame, so each press gets a frame of its own.
+  std::vector<TouchEvent> later;
+  std::set<int> changed;
+  for (auto& e : s.pendingTouches) {
+    if (changed.count(e.id) && e.kind != Ev::Move) {
+      later.push_back(e);
+      continue;
+    }
+    Touch* t = FindTouch(e.id);
+    switch (e.kind) {
+      case Ev::Down:
+        if (t || s.touches.size() >= kMaxTouches) break;
+        s.touches.push_back({e.id, e.pos, Vector2(0), TouchPhase::Began});
+        changed.insert(e.id);
+        break;
+      case Ev::Move:
+        if (!t) break;
+        if (changed.count(e.id) && t->phase == TouchPhase::Began) {
+          t->position = e.pos;  // a begun touch keeps its Began frame
+          break;
+        }
+        t->deltaPosition += e.pos - t->position;
+        t->position = e.pos;
+        if (t->phase != TouchPhase::Began) t->phase = TouchPhase::Moved;
+        break;
+      case Ev::Up:
+      case Ev::Cancel:
+        if (!t) break;
+        if (e.kind == Ev::Up) t->position = e.pos;
+        t->phase = e.kind == Ev::Up ? TouchPhase::Ended : TouchPhase::Canceled;
+        changed.insert(e.id);
+        break;
+    }
+  }
+  s.pendingTouches = std::move(later);
+
+  s.down.clear();
+  s.up.clear();
+  std::vector<KeyEvent> laterKeys;
+  std::set<std::string> keyChanged;
+  for (auto& k : s.pendingKeys) {
+    if (keyChanged.count(k.name)) {
+      laterKeys.push_back(k);
+      continue;
+    }
+    if (k.down && !s.held.count(k.name)) {
+      s.held.insert(k.name);
+      s.down.insert(k.name);
+      keyChanged.insert(k.name);
+    } else if (!k.down && s.held.count(k.name)) {
+      s.held.erase(k.name);
+      s.up.insert(k.name);
+      keyChanged.insert(k.name);
+    }
+  }
+  s.pendingKeys = std::move(laterKeys);
+
+  s.axisH = Follow(s.axisH, Input::GetAxisRaw("Horizontal"), dt);
+  s.axisV = Follow(s.axisV, Input::GetAxisRaw("Vertical"), dt);
+}
+
+void Reset() {
+  int w = S().width, h = S().height;
+  S() = State{};
+  S().width = w;
+  S().height = h;
+}
+}  // namespace InputFeed
+
+}  // namespace platform

@@ -1,0 +1,63 @@
+#pragma once
+// What the game reads of the player's hands this frame: touches, keys, the
+// standard axes and the virtual joystick's axes. The platform layer (SDL
+// events, the headless input script, the autoplay bot) feeds it.
+#include <string>
+#include <vector>
+
+#include "platform/math/Math.h"
+
+namespace platform {
+
+enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+
+struct Touch {
+  int fingerId = 0;
+  Vector2 position{0};  // pixels, origin bottom left
+  Vector2 deltaPosition{0};
+  TouchPhase phase = TouchPhase::Began;
+};
+
+namespace Input {
+// Reading (game code).
+const std::vector<Touch>& touches();
+int touchCount();
+const Touch& GetTouch(int index);
+bool GetKey(const std::string& name);
+bool GetKeyDown(const std::string& name);
+bool GetKeyUp(const std::string& name);
+float GetAxis(const std::string& name);     // "Horizontal", "Vertical": smoothed, -1..1
+float GetAxisRaw(const std::string& name);  // the target, unsmoothed
+bool GetMouseButton(int button);
+bool GetMouseButtonDown(int button);
+bool GetMouseButtonUp(int button);
+Vector2 mousePosition();  // pixels, origin bottom left
+bool backKeyDown();       // Escape or the phone's back button, this frame
+
+// The virtual joystick's own axes ("Horizontal", "Vertical"), apart from the standard axes.
+float JoystickAxis(const std::string& name);
+
+// Screen size in pixels, readable every frame.
+int screenWidth();
+int screenHeight();
+
+bool IsKnownKey(const std::string& name);
+}  // namespace Input
+
+// Feeding (platform code). Events arrive between frames; BeginFrame turns
+// them into this frame's phases.
+namespace InputFeed {
+void TouchDown(int id, float x, float y);
+void TouchMove(int id, float x, float y);
+void TouchUp(int id, float x, float y);
+void TouchCancel(int id);
+void KeyDown(const std::string& name);
+void KeyUp(const std::string& name);
+void SetAxisTargets(float horizontal, float vertical);  // overrides keys while non-zero
+void SetJoystick(float horizontal, float vertical);     // held until the next value
+void SetScreenSize(int width, int height);
+void BeginFrame(float unscaledDt);
+void Reset();
+}  // namespace InputFeed
+
+}  // namespace platform

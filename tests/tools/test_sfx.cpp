@@ -1,0 +1,406 @@
+// Checks the generated sound set the way a listener would notice faults:
+// wrong length, silence, clipping, loops that click, and sounds whose
+// character is off (a whistle that is not shrill, a kick that is not low).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "sounds.h"
+#include "wav.h"
+
+namespace {
+
+using sfx::Buffer;
+using sfx::kSampleRate;
+
+const Buffer& sound(const std::string& file)
+{
+    static std::map<std::string, Buffer> cache;
+    auto it = cache.find(file);
+    if (it == cache.end()) {
+        for (const sfx::SoundDef& def : sfx::allSounds())
+            if (file == def.file)
+                it = cache.emplace(file, def.make()).first;
+    }
+    if (it == cache.end()) {
+        ADD_FAILURE() << "no sound named " << file;
+        static const Buffer empty;
+        return empty;
+    }
+    return it->second;
+}
+
+std::size_t at(float seconds)
+{
+    return static_cast<std::size_t>(seconds * kSampleRate);
+}
+
+float rms(const Buffer& b, float from = 0.0f, float to = 1e9f)
+{
+    const std::size_t lo = std::min(at(from), b.size());
+    const std::size_t hi = std::min(at(to), b.size());
+    double sum = 0.0;
+    for (std::size_t i = lo; i < hi; ++i)
+        sum += static_cast<double>(b[i]) * b[i];
+    return hi > lo ? static_cast<float>(std::sqrt(sum / static_cast<double>(hi - lo))) : 0.0f;
+}
+
+float peak(const Buffer& b)
+{
+    float p = 0.0f;
+    for (float v : b)
+        p = std::max(p, std::fabs(v));
+    return p;
+}
+
+// Power spectrum (Hann window, plain DFT up to maxHz) averaged over the
+// windows of `size` samples between `from` and `to` seconds.
+struct Spectrum {
+    float binHz;
+    std::vector<double> power;
+
+    double band(float lo, float hi) const
+    {
+        double sum = 0.0;
+        for (std::size_t k = 0; k < power.size(); ++k) {
+            const float f = static_cast<float>(k) * binHz;
+            if (f >= lo && f < hi)
+                sum += power[k];
+        }
+        return sum;
+    }
+    double fraction(float lo, float hi) const { return band(lo, hi) / band(0.0f, 1e9f); }
+    float dominantHz() const
+    {
+        const auto top = std::max_element(power.begin() + 1, power.end());
+        return static_cast<float>(top - power.begin()) * binHz;
+    }
+    float centroidHz() const
+    {
+        double num = 0.0;
+        for (std::size_t k = 0; k < power.size(); ++k)
+            num += power[k] * static_cast<double>(k) * binHz;
+        return static_cast<float>(num / band(0.0f, 1e9f));
+    }
+};
+
+Spectrum spectrum(const Buffer& b, float from, float to, std::size_t size = 2048, float maxHz = 11025.0f)
+{
+    const float binHz = static_cast<float>(kSampleRate) / static_cast<float>(size);
+    const std::size_t bins = std::min(size / 2, static_cast<std::size_t>(maxHz / binHz));
+    std::vector<double> cosT(size), sinT(size), window(size);
+    for (std::size_t j = 0; j < size; ++j) {
+        const double a = 2.0 * M_PI * static_cast<double>(j) / static_cast<double>(size);
+        cosT[j] = std::cos(a);
+        sinT[j] = std::sin(a);
+        window[j] = 0.5 - 0.5 * std::cos(a);
+    }
+    Spectrum s{binHz, std::vector<double>(bins, 0.0)};
+    const std::size_t end = std::min(at(to), b.size());
+    for (std::size_t start = at(from); start + size <= end; start += size) {
+        for (std::size_t k = 0; k < bins; ++k) {
+            double re = 0.0, im = 0.0;
+            for (std::size_t j = 0; j < size; ++j) {
+                const double x = b[start + j] * window[j];
+                const std::size_t idx = (k * j) % size;
+                re += x * cosT[idx];
+                im -= x * sinT[idx];
+            }
+            s.power[k] += re * re + im * im;
+        }
+    }
+    return s;
+}
+
+// ---------------------------------------------------------------------------
+
+struct Expected {
+    const char* file;
+    float seconds;
+    float tolerance;
+    bool loops;
+    float loopUnit;  // loops: seconds of the repeating unit (a bar), 0 if none
+};
+
+const Expected kExpected[] = {
+    {"kick.wav", 0.15f, 0.03f, false, 0.0f},
+    {"whistle_end.wav", 1.6f, 0.2f, false, 0.0f},
+    {"whistle_kickoff.wav", 0.7f, 0.15f, false, 0.0f},
+    {"whistle_restart.wav", 0.4f, 0.08f, false, 0.0f},
+    {"crowd_goal.wav", 4.0f, 0.5f, false, 0.0f},
+    {"crowd_miss.wav", 2.0f, 0.3f, false, 0.0f},
+    {"crowd_ambience.wav", 10.0f, 1.0f, true, 0.0f},
+    {"click.wav", 0.05f, 0.02f, false, 0.0f},
+    {"horn.wav", 1.5f, 0.2f, false, 0.0f},
+    {"menu_music.wav", 32.0f, 2.0f, true, 2.0f},
+};
+
+TEST(SoundSet, WritesExactlyTheFilesTheGameLoads)
+{
+    std::set<std::string> made, expected;
+    for (const sfx::SoundDef& def : sfx::allSounds())
+        EXPECT_TRUE(made.insert(def.file).second) << "duplicate " << def.file;
+    for (const Expected& e : kExpected)
+        expected.insert(e.file);
+    EXPECT_EQ(made, expected);
+}
+
+class EverySound : public testing::TestWithParam<Expected> {};
+
+TEST_P(EverySound, HasItsLengthLevelAndHeadroom)
+{
+    const Expected& e = GetParam();
+    const Buffer& b = sound(e.file);
+    const float seconds = static_cast<float>(b.size()) / kSampleRate;
+    EXPECT_NEAR(seconds, e.seconds, e.tolerance);
+    EXPECT_GT(rms(b), 0.02f) << "too quiet to hear";
+    // About -3 dBFS, and well clear of full scale.
+    EXPECT_LE(peak(b), 0.9f);
+    EXPECT_GE(peak(b), 0.6f);
+    for (std::int16_t s : sfx::toPcm16(b))
+        ASSERT_LT(std::abs(static_cast<int>(s)), 32767) << "clipped sample";
+}
+
+TEST_P(EverySound, LoopJoinsWithoutAJump)
+{
+    const Expected& e = GetParam();
+    if (!e.loops)
+        GTEST_SKIP() << e.file << " is a one-shot";
+    const Buffer& b = sound(e.file);
+    ASSERT_GT(b.size(), at(0.1f));
+    // The step across the loop point must look like any other step nearby.
+    const std::size_t w = at(0.01f);
+    double stepSum = 0.0;
+    for (std::size_t i = 0; i + 1 < w; ++i) {
+        const double head = b[i + 1] - b[i];
+        const double tail = b[b.size() - 1 - i] - b[b.size() - 2 - i];
+        stepSum += head * head + tail * tail;
+    }
+    const double stepRms = std::sqrt(stepSum / (2.0 * static_cast<double>(w - 1)));
+    EXPECT_LE(std::fabs(b.front() - b.back()), 4.0 * stepRms + 1e-4);
+    // Neither end fades: each sounds like the same spot in the middle of
+    // the loop (a bar line, for music).
+    const float seconds = static_cast<float>(b.size()) / kSampleRate;
+    const float mid = e.loopUnit > 0.0f ? std::floor(seconds / 2.0f / e.loopUnit) * e.loopUnit : seconds / 2.0f;
+    const float head = rms(b, 0.0f, 0.05f);
+    const float tail = rms(b, seconds - 0.05f, seconds);
+    const float midHead = rms(b, mid, mid + 0.05f);
+    const float midTail = rms(b, mid - 0.05f, mid);
+    EXPECT_GT(head, 0.5f * midHead);
+    EXPECT_LT(head, 2.0f * midHead);
+    EXPECT_GT(tail, 0.5f * midTail);
+    EXPECT_LT(tail, 2.0f * midTail);
+}
+
+INSTANTIATE_TEST_SUITE_P(SoundSet, EverySound, testing::ValuesIn(kExpected),
+                         [](const testing::TestParamInfo<Expected>& info) {
+                             std::string name = info.param.file;
+                             name = name.substr(0, name.find('.'));
+                             std::erase(name, '_');
+                             return name;
+                         });
+
+// ---------------------------------------------------------------------------
+
+TEST(SoundCharacter, WhistlesAreShrillNearThreeKilohertz)
+{
+    for (const char* file : {"whistle_end.wav", "whistle_kickoff.wav", "whistle_restart.wav"}) {
+        SCOPED_TRACE(file);
+        const Buffer& b = sound(file);
+        const Spectrum s = spectrum(b, 0.0f, 10.0f);
+        EXPECT_GT(s.fraction(2000.0f, 1e9f), 0.8);
+        EXPECT_GT(s.dominantHz(), 2500.0f);
+        EXPECT_LT(s.dominantHz(), 3500.0f);
+    }
+}
+
+TEST(SoundCharacter, WhistleTrillsAtAboutThirtyHertz)
+{
+    // Level of the long blast in 1 ms steps; its wobble should peak near
+    // 30 Hz, the rate of the rolling pea.
+    const Buffer& b = sound("whistle_end.wav");
+    std::vector<double> level;
+    for (float t = 0.2f; t < 1.4f; t += 0.001f)
+        level.push_back(rms(b, t, t + 0.001f));
+    double mean = 0.0;
+    for (double v : level)
+        mean += v / static_cast<double>(level.size());
+    float bestHz = 0.0f;
+    double best = 0.0;
+    for (float hz = 8.0f; hz <= 120.0f; hz += 1.0f) {
+        double re = 0.0, im = 0.0;
+        for (std::size_t i = 0; i < level.size(); ++i) {
+            const double a = 2.0 * M_PI * hz * static_cast<double>(i) * 0.001;
+            re += (level[i] - mean) * std::cos(a);
+            im += (level[i] - mean) * std::sin(a);
+        }
+        if (re * re + im * im > best) {
+            best = re * re + im * im;
+            bestHz = hz;
+        }
+    }
+    EXPECT_GE(bestHz, 25.0f);
+    EXPECT_LE(bestHz, 36.0f);
+}
+
+struct BlastWindow {
+    const char* file;
+    float from, to;
+    bool loud;
+};
+
+TEST(SoundCharacter, WhistleBlastsAndGaps)
+{
+    const BlastWindow windows[] = {
+        {"whistle_kickoff.wav", 0.05f, 0.22f, true},
+        {"whistle_kickoff.wav", 0.33f, 0.38f, false},
+        {"whistle_kickoff.wav", 0.45f, 0.62f, true},
+        {"whistle_restart.wav", 0.03f, 0.32f, true},
+        {"whistle_end.wav", 0.05f, 1.50f, true},
+    };
+    for (const BlastWindow& w : windows) {
+        SCOPED_TRACE(std::string(w.file) + " at " + std::to_string(w.from));
+        const Buffer& b = sound(w.file);
+        // Every 20 ms slice of the window is either sounding or silent.
+        for (float t = w.from; t + 0.02f <= w.to; t += 0.02f) {
+            const float level = rms(b, t, t + 0.02f);
+            if (w.loud)
+                EXPECT_GT(level, 0.1f) << "at " << t;
+            else
+                EXPECT_LT(level, 0.01f) << "at " << t;
+        }
+    }
+}
+
+TEST(SoundCharacter, KickIsALowThump)
+{
+    const Buffer& b = sound("kick.wav");
+    const Spectrum s = spectrum(b, 0.0f, 1.0f, 4096);
+    EXPECT_GT(s.fraction(0.0f, 300.0f), 0.6);
+    EXPECT_LT(s.dominantHz(), 200.0f);
+    // It is over quickly: the last third is much quieter than the first.
+    EXPECT_LT(rms(b, 0.1f, 0.15f), 0.25f * rms(b, 0.0f, 0.05f));
+}
+
+TEST(SoundCharacter, ClickIsShortAndBright)
+{
+    const Buffer& b = sound("click.wav");
+    const Spectrum s = spectrum(b, 0.0f, 1.0f, 2048);
+    EXPECT_GT(s.fraction(700.0f, 1e9f), 0.7);
+    EXPECT_LT(rms(b, 0.03f, 0.05f), 0.2f * rms(b, 0.0f, 0.01f));
+}
+
+TEST(SoundCharacter, HornSoundsItsChord)
+{
+    const Buffer& b = sound("horn.wav");
+    const Spectrum s = spectrum(b, 0.2f, 1.2f, 8192, 2000.0f);
+    const float chord[] = {116.5f, 174.6f, 233.1f, 293.7f};
+    const float f = s.dominantHz();
+    EXPECT_TRUE(std::any_of(std::begin(chord), std::end(chord), [&](float c) { return std::fabs(f - c) < 0.03f * c; }))
+        << "dominant " << f << " Hz";
+    // Brassy: plenty of harmonics above the chord.
+    EXPECT_GT(spectrum(b, 0.2f, 1.2f).fraction(600.0f, 1e9f), 0.1);
+    // Held, then stops.
+    EXPECT_GT(rms(b, 0.9f, 1.2f), 0.7f * rms(b, 0.2f, 0.5f));
+}
+
+TEST(SoundCharacter, GoalRoarSwellsThenFades)
+{
+    const Buffer& b = sound("crowd_goal.wav");
+    const float roar = rms(b, 1.0f, 2.2f);
+    EXPECT_GT(roar, 2.0f * rms(b, 0.0f, 0.3f));
+    EXPECT_GT(roar, 3.0f * rms(b, 3.6f, 4.0f));
+    // Voices, not hiss: most energy is in the range of shouting voices.
+    EXPECT_GT(spectrum(b, 1.0f, 2.2f).fraction(100.0f, 3000.0f), 0.8);
+}
+
+TEST(SoundCharacter, MissGroanFallsAndDarkens)
+{
+    const Buffer& b = sound("crowd_miss.wav");
+    const float early = spectrum(b, 0.1f, 0.6f).centroidHz();
+    const float late = spectrum(b, 1.0f, 1.5f).centroidHz();
+    EXPECT_GT(early, 1.1f * late);
+    EXPECT_LT(rms(b, 1.7f, 2.0f), 0.3f * rms(b, 0.15f, 0.6f));
+}
+
+TEST(SoundCharacter, AmbienceIsASteadyMurmur)
+{
+    const Buffer& b = sound("crowd_ambience.wav");
+    const float overall = rms(b);
+    for (float t = 0.0f; t + 1.0f <= 10.0f; t += 1.0f) {
+        EXPECT_GT(rms(b, t, t + 1.0f), 0.6f * overall) << "at " << t;
+        EXPECT_LT(rms(b, t, t + 1.0f), 1.6f * overall) << "at " << t;
+    }
+    EXPECT_GT(spectrum(b, 2.0f, 4.0f).fraction(0.0f, 2000.0f), 0.8);
+}
+
+TEST(SoundCharacter, MenuMusicIsWholeBarsOnTheBeat)
+{
+    const Buffer& b = sound("menu_music.wav");
+    const double barSamples = sfx::kMusicBeatsPerBar * 60.0 / sfx::kMusicBpm * kSampleRate;
+    EXPECT_EQ(std::fmod(static_cast<double>(b.size()), barSamples), 0.0);
+    EXPECT_GE(b.size(), at(30.0f));
+
+    // The level envelope in 10 ms steps repeats strongest every beat (or
+    // every two) when looked at between 0.35 s and 1.2 s.
+    std::vector<double> env;
+    for (float t = 0.0f; t + 0.01f <= 16.0f; t += 0.01f)
+        env.push_back(rms(b, t, t + 0.01f));
+    std::size_t bestLag = 0;
+    double best = -1e9;
+    for (std::size_t lag = 35; lag <= 120; ++lag) {
+        double sum = 0.0;
+        for (std::size_t i = 0; i + lag < env.size(); ++i)
+            sum += env[i] * env[i + lag];
+        sum /= static_cast<double>(env.size() - lag);
+        if (sum > best) {
+            best = sum;
+            bestLag = lag;
+        }
+    }
+    const bool onBeat = (bestLag >= 49 && bestLag <= 51) || (bestLag >= 99 && bestLag <= 101);
+    EXPECT_TRUE(onBeat) << "envelope repeats every " << bestLag * 10 << " ms";
+}
+
+TEST(SoundSet, RendersTheSameEveryTime)
+{
+    for (const char* file : {"kick.wav", "crowd_miss.wav"}) {
+        for (const sfx::SoundDef& def : sfx::allSounds())
+            if (std::strcmp(def.file, file) == 0) {
+                EXPECT_EQ(def.make(), sound(file)) << file;
+            }
+    }
+}
+
+TEST(Wav, WritesA16BitMonoHeaderAndClampedSamples)
+{
+    const std::vector<std::uint8_t> bytes = sfx::encodeWav({0.0f, 0.5f, -1.5f});
+    ASSERT_EQ(bytes.size(), 44u + 6u);
+    auto u16 = [&](std::size_t o) { return static_cast<unsigned>(bytes[o] | bytes[o + 1] << 8); };
+    auto u32 = [&](std::size_t o) { return u16(o) | u16(o + 2) << 16; };
+    auto tag = [&](std::size_t o) { return std::string(bytes.begin() + static_cast<long>(o), bytes.begin() + static_cast<long>(o) + 4); };
+    EXPECT_EQ(tag(0), "RIFF");
+    EXPECT_EQ(u32(4), 42u);
+    EXPECT_EQ(tag(8), "WAVE");
+    EXPECT_EQ(tag(12), "fmt ");
+    EXPECT_EQ(u32(16), 16u);
+    EXPECT_EQ(u16(20), 1u);  // PCM
+    EXPECT_EQ(u16(22), 1u);  // mono
+    EXPECT_EQ(u32(24), 44100u);
+    EXPECT_EQ(u32(28), 88200u);
+    EXPECT_EQ(u16(32), 2u);
+    EXPECT_EQ(u16(34), 16u);
+    EXPECT_EQ(tag(36), "data");
+    EXPECT_EQ(u32(40), 6u);
+    EXPECT_EQ(static_cast<std::int16_t>(u16(44)), 0);
+    EXPECT_EQ(static_cast<std::int16_t>(u16(46)), 16384);
+    EXPECT_EQ(static_cast<std::int16_t>(u16(48)), -32767);
+}
+
+}  // namespace
