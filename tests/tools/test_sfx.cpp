@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <complex>
 #include <cstring>
 #include <map>
 #include <set>
@@ -59,8 +60,8 @@ float peak(const Buffer& b)
     return p;
 }
 
-// Power spectrum (Hann window, plain DFT up to maxHz) averaged over the
-// windows of `size` samples between `from` and `to` seconds.
+// Power spectrum (Hann window, radix-2 FFT) averaged over the windows of
+// `size` samples between `from` and `to` seconds.
 struct Spectrum {
     float binHz;
     std::vector<double> power;
@@ -90,30 +91,42 @@ struct Spectrum {
     }
 };
 
-Spectrum spectrum(const Buffer& b, float from, float to, std::size_t size = 2048, float maxHz = 11025.0f)
+void fft(std::vector<std::complex<double>>& a)
 {
-    const float binHz = static_cast<float>(kSampleRate) / static_cast<float>(size);
-    const std::size_t bins = std::min(size / 2, static_cast<std::size_t>(maxHz / binHz));
-    std::vector<double> cosT(size), sinT(size), window(size);
-    for (std::size_t j = 0; j < size; ++j) {
-        const double a = 2.0 * M_PI * static_cast<double>(j) / static_cast<double>(size);
-        cosT[j] = std::cos(a);
-        sinT[j] = std::sin(a);
-        window[j] = 0.5 - 0.5 * std::cos(a);
+    const std::size_t n = a.size();
+    for (std::size_t i = 1, j = 0; i < n; ++i) {
+        std::size_t bit = n >> 1;
+        for (; j & bit; bit >>= 1)
+            j ^= bit;
+        j ^= bit;
+        if (i < j)
+            std::swap(a[i], a[j]);
     }
-    Spectrum s{binHz, std::vector<double>(bins, 0.0)};
-    const std::size_t end = std::min(at(to), b.size());
-    for (std::size_t start = at(from); start + size <= end; start += size) {
-        for (std::size_t k = 0; k < bins; ++k) {
-            double re = 0.0, im = 0.0;
-            for (std::size_t j = 0; j < size; ++j) {
-                const double x = b[start + j] * window[j];
-                const std::size_t idx = (k * j) % size;
-                re += x * cosT[idx];
-                im -= x * sinT[idx];
+    for (std::size_t len = 2; len <= n; len <<= 1) {
+        const std::complex<double> step = std::polar(1.0, -2.0 * M_PI / static_cast<double>(len));
+        for (std::size_t i = 0; i < n; i += len) {
+            std::complex<double> w = 1.0;
+            for (std::size_t j = 0; j < len / 2; ++j, w *= step) {
+                const std::complex<double> u = a[i + j];
+                const std::complex<double> v = a[i + j + len / 2] * w;
+                a[i + j] = u + v;
+                a[i + j + len / 2] = u - v;
             }
-            s.power[k] += re * re + im * im;
         }
+    }
+}
+
+Spectrum spectrum(const Buffer& b, float from, float to, std::size_t size = 2048)
+{
+    Spectrum s{static_cast<float>(kSampleRate) / static_cast<float>(size), std::vector<double>(size / 2, 0.0)};
+    const std::size_t end = std::min(at(to), b.size());
+    std::vector<std::complex<double>> frame(size);
+    for (std::size_t start = at(from); start + size <= end; start += size) {
+        for (std::size_t j = 0; j < size; ++j)
+            frame[j] = b[start + j] * (0.5 - 0.5 * std::cos(2.0 * M_PI * static_cast<double>(j) / static_cast<double>(size)));
+        fft(frame);
+        for (std::size_t k = 0; k < size / 2; ++k)
+            s.power[k] += std::norm(frame[k]);
     }
     return s;
 }
@@ -299,7 +312,7 @@ TEST(SoundCharacter, ClickIsShortAndBright)
 TEST(SoundCharacter, HornSoundsItsChord)
 {
     const Buffer& b = sound("horn.wav");
-    const Spectrum s = spectrum(b, 0.2f, 1.2f, 8192, 2000.0f);
+    const Spectrum s = spectrum(b, 0.2f, 1.2f, 8192);
     const float chord[] = {116.5f, 174.6f, 233.1f, 293.7f};
     const float f = s.dominantHz();
     EXPECT_TRUE(std::any_of(std::begin(chord), std::end(chord), [&](float c) { return std::fabs(f - c) < 0.03f * c; }))

@@ -266,11 +266,14 @@ Buffer crowdAmbience()
                 ++s;
             const Syllable& syl = syllables[s];
             const float u = (t - syl.start) / syl.length;
-            const float env = (u >= 0.0f && u < 1.0f) ? std::pow(std::sin(kPi * u), 1.5f) : 0.0f;
             const Vowel v{f1Glide.low(syl.vowel.f1), f2Glide.low(syl.vowel.f2), f3Glide.low(syl.vowel.f3)};
             // Speech pitch moves within each syllable too.
-            const float f0 = syl.f0 * (1.0f + syl.bend * (std::clamp(u, 0.0f, 1.0f) - 0.5f));
-            mixBuf[i] += gain * syl.gain * env * voice.next(f0Glide.low(f0), v);
+            const float f0 = f0Glide.low(syl.f0 * (1.0f + syl.bend * (std::clamp(u, 0.0f, 1.0f) - 0.5f)));
+            // Between syllables the voice is silent: skip its filters.
+            if (u < 0.0f || u >= 1.0f)
+                continue;
+            const float arch = std::sin(kPi * u);
+            mixBuf[i] += gain * syl.gain * arch * std::sqrt(arch) * voice.next(f0, v);
         }
     }
     Buffer bed = noiseBed(mixBuf.size(), 0xA3B2, 650.0f, 0.5f, 1800.0f);

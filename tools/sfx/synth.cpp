@@ -15,24 +15,6 @@ float midiToHz(float note)
     return 440.0f * std::pow(2.0f, (note - 69.0f) / 12.0f);
 }
 
-std::uint64_t Rng::next()
-{
-    std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-    return z ^ (z >> 31);
-}
-
-float Rng::uniform()
-{
-    return static_cast<float>(next() >> 40) / static_cast<float>(1ull << 24);
-}
-
-float Rng::range(float lo, float hi)
-{
-    return lo + (hi - lo) * uniform();
-}
-
 namespace {
 
 // Polynomial correction around a waveform step, removes most aliasing.
@@ -123,16 +105,6 @@ void Svf::setup(float hz, float q)
     a1_ = 1.0f / (1.0f + g * (g + k_));
     a2_ = g * a1_;
     a3_ = g * a2_;
-}
-
-Svf::Out Svf::process(float x)
-{
-    const float v3 = x - ic2_;
-    const float v1 = a1_ * ic1_ + a2_ * v3;
-    const float v2 = ic2_ + a2_ * ic1_ + a3_ * v3;
-    ic1_ = 2.0f * v1 - ic1_;
-    ic2_ = 2.0f * v2 - ic2_;
-    return {v2, v1, x - k_ * v1 - v2};
 }
 
 void OnePole::setup(float hz)

@@ -25,9 +25,17 @@ float midiToHz(float note);
 class Rng {
 public:
     explicit Rng(std::uint64_t seed) : state_(seed) {}
-    std::uint64_t next();
-    float uniform();                  // [0, 1)
-    float range(float lo, float hi);  // [lo, hi)
+    std::uint64_t next()
+    {
+        std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+        return z ^ (z >> 31);
+    }
+    // [0, 1)
+    float uniform() { return static_cast<float>(next() >> 40) / static_cast<float>(1ull << 24); }
+    // [lo, hi)
+    float range(float lo, float hi) { return lo + (hi - lo) * uniform(); }
     float bipolar() { return range(-1.0f, 1.0f); }
     bool chance(float p) { return uniform() < p; }
 
@@ -81,7 +89,15 @@ public:
         float low, band, high;
     };
     void setup(float hz, float q);
-    Out process(float x);
+    Out process(float x)
+    {
+        const float v3 = x - ic2_;
+        const float v1 = a1_ * ic1_ + a2_ * v3;
+        const float v2 = ic2_ + a2_ * ic1_ + a3_ * v3;
+        ic1_ = 2.0f * v1 - ic1_;
+        ic2_ = 2.0f * v2 - ic2_;
+        return {v2, v1, x - k_ * v1 - v2};
+    }
     float low(float x) { return process(x).low; }
     float band(float x) { return process(x).band; }
     float high(float x) { return process(x).high; }

@@ -160,10 +160,6 @@ int RunApp(int argc, char** argv) {
     script.applyDue(Time::realtimeSinceStartup());
     InputFeed::BeginFrame(Time::unscaledDeltaTime());
   };
-  if (window) {
-    auto render = rt.hooks.render;
-    rt.hooks.endFrame = [&] { window->present(); };
-  }
 
   auto last = std::chrono::steady_clock::now();
   long frame = 0;
@@ -178,6 +174,7 @@ int RunApp(int argc, char** argv) {
     }
     if (opt.seconds && Time::realtimeSinceStartup() + dt * 0.5f > *opt.seconds) break;
     rt.Frame(dt);
+    if (window) window->present();
     ++frame;
     if (trace && frame % opt.traceEvery == 0) *trace << BuildTraceLine(&traceLog).dump() << "\n";
     if (Application::quitRequested()) break;
@@ -189,7 +186,6 @@ int RunApp(int argc, char** argv) {
   for (auto it = Modules().rbegin(); it != Modules().rend(); ++it)
     if (it->stop) it->stop();
   rt.Reset();
-  SettingsStore::SetCurrent(nullptr);
   if (window) window->close();
   return 0;
 }

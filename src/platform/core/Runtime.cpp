@@ -8,6 +8,7 @@
 #include "platform/core/SceneLoader.h"
 #include "platform/core/Statics.h"
 #include "platform/core/Time.h"
+#include "platform/store/SettingsStore.h"
 
 namespace platform {
 namespace fs = std::filesystem;
@@ -122,6 +123,7 @@ void Runtime::Reset() {
   accumulator_ = 0;
   Time::State() = TimeState{};
   Statics::ResetAll();
+  SettingsStore::ResetCurrent();
 }
 
 GameObject* Find(const std::string& name) { return Runtime::Get().scene().Find(name); }

@@ -4,7 +4,6 @@
 #include <signal.h>
 #include <sys/mman.h>
 #include <sys/prctl.h>
-#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -265,7 +264,7 @@ TEST_P(UnwritableTest, FlushFailsWithOneErrorAndKeepsTheValues) {
   EXPECT_NE(errors[0].find(c.expected), std::string::npos) << errors[0];
   EXPECT_TRUE(store.dirty());
   EXPECT_EQ(store.GetInt("Level"), 9);
-  EXPECT_FALSE(fs::exists(dir_ / "settings.json.tmp") && fs::is_regular_file(dir_ / "settings.json.tmp"));
+  EXPECT_FALSE(fs::is_regular_file(dir_ / "settings.json.tmp"));  // no stray temporary left
 
   c.mendIt(dir_);
   ASSERT_TRUE(store.Flush());
