@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cmath>
 #include <complex>
-#include <cstring>
 #include <map>
 #include <set>
 #include <string>
@@ -19,23 +18,6 @@ namespace {
 
 using sfx::Buffer;
 using sfx::kSampleRate;
-
-const Buffer& sound(const std::string& file)
-{
-    static std::map<std::string, Buffer> cache;
-    auto it = cache.find(file);
-    if (it == cache.end()) {
-        for (const sfx::SoundDef& def : sfx::allSounds())
-            if (file == def.file)
-                it = cache.emplace(file, def.make()).first;
-    }
-    if (it == cache.end()) {
-        ADD_FAILURE() << "no sound named " << file;
-        static const Buffer empty;
-        return empty;
-    }
-    return it->second;
-}
 
 std::size_t at(float seconds)
 {
@@ -131,113 +113,34 @@ Spectrum spectrum(const Buffer& b, float from, float to, std::size_t size = 2048
     return s;
 }
 
-// ---------------------------------------------------------------------------
+// What a listener would notice first, one check per kind of sound.
 
-struct Expected {
-    const char* file;
-    float seconds;
-    float tolerance;
-    bool loops;
-    float loopUnit;  // loops: seconds of the repeating unit (a bar), 0 if none
-};
-
-const Expected kExpected[] = {
-    {"kick.wav", 0.15f, 0.03f, false, 0.0f},
-    {"whistle_end.wav", 1.6f, 0.2f, false, 0.0f},
-    {"whistle_kickoff.wav", 0.7f, 0.15f, false, 0.0f},
-    {"whistle_restart.wav", 0.4f, 0.08f, false, 0.0f},
-    {"crowd_goal.wav", 4.0f, 0.5f, false, 0.0f},
-    {"crowd_miss.wav", 2.0f, 0.3f, false, 0.0f},
-    {"crowd_ambience.wav", 10.0f, 1.0f, true, 0.0f},
-    {"click.wav", 0.05f, 0.02f, false, 0.0f},
-    {"horn.wav", 1.5f, 0.2f, false, 0.0f},
-    {"menu_music.wav", 32.0f, 2.0f, true, 2.0f},
-};
-
-TEST(SoundSet, WritesExactlyTheFilesTheGameLoads)
+// Every 20 ms slice between `from` and `to` is either sounding or silent.
+void expectSounding(const Buffer& b, float from, float to, bool sounding)
 {
-    std::set<std::string> made, expected;
-    for (const sfx::SoundDef& def : sfx::allSounds())
-        EXPECT_TRUE(made.insert(def.file).second) << "duplicate " << def.file;
-    for (const Expected& e : kExpected)
-        expected.insert(e.file);
-    EXPECT_EQ(made, expected);
-}
-
-class EverySound : public testing::TestWithParam<Expected> {};
-
-TEST_P(EverySound, HasItsLengthLevelAndHeadroom)
-{
-    const Expected& e = GetParam();
-    const Buffer& b = sound(e.file);
-    const float seconds = static_cast<float>(b.size()) / kSampleRate;
-    EXPECT_NEAR(seconds, e.seconds, e.tolerance);
-    EXPECT_GT(rms(b), 0.02f) << "too quiet to hear";
-    // About -3 dBFS, and well clear of full scale.
-    EXPECT_LE(peak(b), 0.9f);
-    EXPECT_GE(peak(b), 0.6f);
-    for (std::int16_t s : sfx::toPcm16(b))
-        ASSERT_LT(std::abs(static_cast<int>(s)), 32767) << "clipped sample";
-}
-
-TEST_P(EverySound, LoopJoinsWithoutAJump)
-{
-    const Expected& e = GetParam();
-    if (!e.loops)
-        GTEST_SKIP() << e.file << " is a one-shot";
-    const Buffer& b = sound(e.file);
-    ASSERT_GT(b.size(), at(0.1f));
-    // The step across the loop point must look like any other step nearby.
-    const std::size_t w = at(0.01f);
-    double stepSum = 0.0;
-    for (std::size_t i = 0; i + 1 < w; ++i) {
-        const double head = b[i + 1] - b[i];
-        const double tail = b[b.size() - 1 - i] - b[b.size() - 2 - i];
-        stepSum += head * head + tail * tail;
-    }
-    const double stepRms = std::sqrt(stepSum / (2.0 * static_cast<double>(w - 1)));
-    EXPECT_LE(std::fabs(b.front() - b.back()), 4.0 * stepRms + 1e-4);
-    // Neither end fades: each sounds like the same spot in the middle of
-    // the loop (a bar line, for music).
-    const float seconds = static_cast<float>(b.size()) / kSampleRate;
-    const float mid = e.loopUnit > 0.0f ? std::floor(seconds / 2.0f / e.loopUnit) * e.loopUnit : seconds / 2.0f;
-    const float head = rms(b, 0.0f, 0.05f);
-    const float tail = rms(b, seconds - 0.05f, seconds);
-    const float midHead = rms(b, mid, mid + 0.05f);
-    const float midTail = rms(b, mid - 0.05f, mid);
-    EXPECT_GT(head, 0.5f * midHead);
-    EXPECT_LT(head, 2.0f * midHead);
-    EXPECT_GT(tail, 0.5f * midTail);
-    EXPECT_LT(tail, 2.0f * midTail);
-}
-
-INSTANTIATE_TEST_SUITE_P(SoundSet, EverySound, testing::ValuesIn(kExpected),
-                         [](const testing::TestParamInfo<Expected>& info) {
-                             std::string name = info.param.file;
-                             name = name.substr(0, name.find('.'));
-                             std::erase(name, '_');
-                             return name;
-                         });
-
-// ---------------------------------------------------------------------------
-
-TEST(SoundCharacter, WhistlesAreShrillNearThreeKilohertz)
-{
-    for (const char* file : {"whistle_end.wav", "whistle_kickoff.wav", "whistle_restart.wav"}) {
-        SCOPED_TRACE(file);
-        const Buffer& b = sound(file);
-        const Spectrum s = spectrum(b, 0.0f, 10.0f);
-        EXPECT_GT(s.fraction(2000.0f, 1e9f), 0.8);
-        EXPECT_GT(s.dominantHz(), 2500.0f);
-        EXPECT_LT(s.dominantHz(), 3500.0f);
+    for (float t = from; t + 0.02f <= to; t += 0.02f) {
+        const float level = rms(b, t, t + 0.02f);
+        if (sounding)
+            EXPECT_GT(level, 0.1f) << "silent at " << t << " s";
+        else
+            EXPECT_LT(level, 0.01f) << "sounding at " << t << " s";
     }
 }
 
-TEST(SoundCharacter, WhistleTrillsAtAboutThirtyHertz)
+void expectShrillWhistle(const Buffer& b)
 {
-    // Level of the long blast in 1 ms steps; its wobble should peak near
-    // 30 Hz, the rate of the rolling pea.
-    const Buffer& b = sound("whistle_end.wav");
+    const Spectrum s = spectrum(b, 0.0f, 10.0f);
+    EXPECT_GT(s.fraction(2000.0f, 1e9f), 0.8);
+    EXPECT_GT(s.dominantHz(), 2500.0f);
+    EXPECT_LT(s.dominantHz(), 3500.0f);
+}
+
+void longWhistleTrills(const Buffer& b)
+{
+    expectShrillWhistle(b);
+    expectSounding(b, 0.05f, 1.5f, true);
+    // Level in 1 ms steps: its wobble peaks near 30 Hz, the rate of the
+    // rolling pea.
     std::vector<double> level;
     for (float t = 0.2f; t < 1.4f; t += 0.001f)
         level.push_back(rms(b, t, t + 0.001f));
@@ -247,14 +150,11 @@ TEST(SoundCharacter, WhistleTrillsAtAboutThirtyHertz)
     float bestHz = 0.0f;
     double best = 0.0;
     for (float hz = 8.0f; hz <= 120.0f; hz += 1.0f) {
-        double re = 0.0, im = 0.0;
-        for (std::size_t i = 0; i < level.size(); ++i) {
-            const double a = 2.0 * M_PI * hz * static_cast<double>(i) * 0.001;
-            re += (level[i] - mean) * std::cos(a);
-            im += (level[i] - mean) * std::sin(a);
-        }
-        if (re * re + im * im > best) {
-            best = re * re + im * im;
+        std::complex<double> sum = 0.0;
+        for (std::size_t i = 0; i < level.size(); ++i)
+            sum += (level[i] - mean) * std::polar(1.0, 2.0 * M_PI * hz * static_cast<double>(i) * 0.001);
+        if (std::norm(sum) > best) {
+            best = std::norm(sum);
             bestHz = hz;
         }
     }
@@ -262,111 +162,86 @@ TEST(SoundCharacter, WhistleTrillsAtAboutThirtyHertz)
     EXPECT_LE(bestHz, 36.0f);
 }
 
-struct BlastWindow {
-    const char* file;
-    float from, to;
-    bool loud;
-};
-
-TEST(SoundCharacter, WhistleBlastsAndGaps)
+void kickoffIsTwoBlasts(const Buffer& b)
 {
-    const BlastWindow windows[] = {
-        {"whistle_kickoff.wav", 0.05f, 0.22f, true},
-        {"whistle_kickoff.wav", 0.33f, 0.38f, false},
-        {"whistle_kickoff.wav", 0.45f, 0.62f, true},
-        {"whistle_restart.wav", 0.03f, 0.32f, true},
-        {"whistle_end.wav", 0.05f, 1.50f, true},
-    };
-    for (const BlastWindow& w : windows) {
-        SCOPED_TRACE(std::string(w.file) + " at " + std::to_string(w.from));
-        const Buffer& b = sound(w.file);
-        // Every 20 ms slice of the window is either sounding or silent.
-        for (float t = w.from; t + 0.02f <= w.to; t += 0.02f) {
-            const float level = rms(b, t, t + 0.02f);
-            if (w.loud)
-                EXPECT_GT(level, 0.1f) << "at " << t;
-            else
-                EXPECT_LT(level, 0.01f) << "at " << t;
-        }
-    }
+    expectShrillWhistle(b);
+    expectSounding(b, 0.05f, 0.22f, true);
+    expectSounding(b, 0.33f, 0.38f, false);
+    expectSounding(b, 0.45f, 0.62f, true);
 }
 
-TEST(SoundCharacter, KickIsALowThump)
+void restartIsOneBlast(const Buffer& b)
 {
-    const Buffer& b = sound("kick.wav");
+    expectShrillWhistle(b);
+    expectSounding(b, 0.03f, 0.32f, true);
+}
+
+void kickIsALowThump(const Buffer& b)
+{
     const Spectrum s = spectrum(b, 0.0f, 1.0f, 4096);
     EXPECT_GT(s.fraction(0.0f, 300.0f), 0.6);
     EXPECT_LT(s.dominantHz(), 200.0f);
-    // It is over quickly: the last third is much quieter than the first.
+    // Over quickly: the last third is much quieter than the first.
     EXPECT_LT(rms(b, 0.1f, 0.15f), 0.25f * rms(b, 0.0f, 0.05f));
 }
 
-TEST(SoundCharacter, ClickIsShortAndBright)
+void clickIsShortAndBright(const Buffer& b)
 {
-    const Buffer& b = sound("click.wav");
-    const Spectrum s = spectrum(b, 0.0f, 1.0f, 2048);
-    EXPECT_GT(s.fraction(700.0f, 1e9f), 0.7);
+    EXPECT_GT(spectrum(b, 0.0f, 1.0f).fraction(700.0f, 1e9f), 0.7);
     EXPECT_LT(rms(b, 0.03f, 0.05f), 0.2f * rms(b, 0.0f, 0.01f));
 }
 
-TEST(SoundCharacter, HornSoundsItsChord)
+void hornSoundsItsChord(const Buffer& b)
 {
-    const Buffer& b = sound("horn.wav");
-    const Spectrum s = spectrum(b, 0.2f, 1.2f, 8192);
+    const float f = spectrum(b, 0.2f, 1.2f, 8192).dominantHz();
     const float chord[] = {116.5f, 174.6f, 233.1f, 293.7f};
-    const float f = s.dominantHz();
     EXPECT_TRUE(std::any_of(std::begin(chord), std::end(chord), [&](float c) { return std::fabs(f - c) < 0.03f * c; }))
         << "dominant " << f << " Hz";
     // Brassy: plenty of harmonics above the chord.
     EXPECT_GT(spectrum(b, 0.2f, 1.2f).fraction(600.0f, 1e9f), 0.1);
-    // Held, then stops.
+    // Held at full strength, not decaying like a struck note.
     EXPECT_GT(rms(b, 0.9f, 1.2f), 0.7f * rms(b, 0.2f, 0.5f));
 }
 
-TEST(SoundCharacter, GoalRoarSwellsThenFades)
+void goalRoarSwellsThenFades(const Buffer& b)
 {
-    const Buffer& b = sound("crowd_goal.wav");
     const float roar = rms(b, 1.0f, 2.2f);
     EXPECT_GT(roar, 2.0f * rms(b, 0.0f, 0.3f));
     EXPECT_GT(roar, 3.0f * rms(b, 3.6f, 4.0f));
-    // Voices, not hiss: most energy is in the range of shouting voices.
+    // Voices, not hiss: most energy lies where shouting voices are.
     EXPECT_GT(spectrum(b, 1.0f, 2.2f).fraction(100.0f, 3000.0f), 0.8);
 }
 
-TEST(SoundCharacter, MissGroanFallsAndDarkens)
+void missGroanFallsAndDarkens(const Buffer& b)
 {
-    const Buffer& b = sound("crowd_miss.wav");
     const float early = spectrum(b, 0.1f, 0.6f).centroidHz();
     const float late = spectrum(b, 1.0f, 1.5f).centroidHz();
     EXPECT_GT(early, 1.1f * late);
     EXPECT_LT(rms(b, 1.7f, 2.0f), 0.3f * rms(b, 0.15f, 0.6f));
 }
 
-TEST(SoundCharacter, AmbienceIsASteadyMurmur)
+void ambienceIsASteadyMurmur(const Buffer& b)
 {
-    const Buffer& b = sound("crowd_ambience.wav");
     const float overall = rms(b);
     for (float t = 0.0f; t + 1.0f <= 10.0f; t += 1.0f) {
-        EXPECT_GT(rms(b, t, t + 1.0f), 0.6f * overall) << "at " << t;
-        EXPECT_LT(rms(b, t, t + 1.0f), 1.6f * overall) << "at " << t;
+        EXPECT_GT(rms(b, t, t + 1.0f), 0.6f * overall) << "at " << t << " s";
+        EXPECT_LT(rms(b, t, t + 1.0f), 1.6f * overall) << "at " << t << " s";
     }
     EXPECT_GT(spectrum(b, 2.0f, 4.0f).fraction(0.0f, 2000.0f), 0.8);
 }
 
-TEST(SoundCharacter, MenuMusicIsWholeBarsOnTheBeat)
+void musicIsWholeBarsOnTheBeat(const Buffer& b)
 {
-    const Buffer& b = sound("menu_music.wav");
     const double barSamples = sfx::kMusicBeatsPerBar * 60.0 / sfx::kMusicBpm * kSampleRate;
     EXPECT_EQ(std::fmod(static_cast<double>(b.size()), barSamples), 0.0);
     EXPECT_GE(b.size(), at(30.0f));
-
-    // The level envelope in 10 ms steps repeats strongest every beat (or
-    // every two) when looked at between 0.35 s and 1.2 s.
+    // The level in 10 ms steps repeats most strongly every beat (or every
+    // two) when looked at between 0.35 s and 1.2 s.
     std::vector<double> env;
     for (float t = 0.0f; t + 0.01f <= 16.0f; t += 0.01f)
         env.push_back(rms(b, t, t + 0.01f));
     std::size_t bestLag = 0;
-    double best = -1e9;
+    double best = -1.0;
     for (std::size_t lag = 35; lag <= 120; ++lag) {
         double sum = 0.0;
         for (std::size_t i = 0; i + lag < env.size(); ++i)
@@ -378,18 +253,122 @@ TEST(SoundCharacter, MenuMusicIsWholeBarsOnTheBeat)
         }
     }
     const bool onBeat = (bestLag >= 49 && bestLag <= 51) || (bestLag >= 99 && bestLag <= 101);
-    EXPECT_TRUE(onBeat) << "envelope repeats every " << bestLag * 10 << " ms";
+    EXPECT_TRUE(onBeat) << "level repeats every " << bestLag * 10 << " ms";
+}
+
+// The step across the loop point looks like any other step nearby, and
+// neither end fades: each sounds like the same spot in the middle of the
+// loop (a bar line, for music).
+void expectSeamlessLoop(const Buffer& b, float loopUnit)
+{
+    ASSERT_GT(b.size(), at(0.2f));
+    const std::size_t w = at(0.01f);
+    double stepSum = 0.0;
+    for (std::size_t i = 0; i + 1 < w; ++i) {
+        const double head = b[i + 1] - b[i];
+        const double tail = b[b.size() - 1 - i] - b[b.size() - 2 - i];
+        stepSum += head * head + tail * tail;
+    }
+    const double stepRms = std::sqrt(stepSum / (2.0 * static_cast<double>(w - 1)));
+    EXPECT_LE(std::fabs(b.front() - b.back()), 4.0 * stepRms + 1e-4);
+
+    const float seconds = static_cast<float>(b.size()) / kSampleRate;
+    const float mid = loopUnit > 0.0f ? std::floor(seconds / 2.0f / loopUnit) * loopUnit : seconds / 2.0f;
+    const float head = rms(b, 0.0f, 0.05f);
+    const float tail = rms(b, seconds - 0.05f, seconds);
+    const float midHead = rms(b, mid, mid + 0.05f);
+    const float midTail = rms(b, mid - 0.05f, mid);
+    EXPECT_GT(head, 0.5f * midHead);
+    EXPECT_LT(head, 2.0f * midHead);
+    EXPECT_GT(tail, 0.5f * midTail);
+    EXPECT_LT(tail, 2.0f * midTail);
+}
+
+struct Expected {
+    const char* file;
+    float seconds;
+    float tolerance;
+    bool loops;
+    float loopUnit;  // seconds of the repeating unit (a bar), 0 if none
+    void (*character)(const Buffer&);
+};
+
+const Expected kExpected[] = {
+    {"kick.wav", 0.15f, 0.03f, false, 0.0f, kickIsALowThump},
+    {"whistle_end.wav", 1.6f, 0.2f, false, 0.0f, longWhistleTrills},
+    {"whistle_kickoff.wav", 0.7f, 0.15f, false, 0.0f, kickoffIsTwoBlasts},
+    {"whistle_restart.wav", 0.4f, 0.08f, false, 0.0f, restartIsOneBlast},
+    {"crowd_goal.wav", 4.0f, 0.5f, false, 0.0f, goalRoarSwellsThenFades},
+    {"crowd_miss.wav", 2.0f, 0.3f, false, 0.0f, missGroanFallsAndDarkens},
+    {"crowd_ambience.wav", 10.0f, 1.0f, true, 0.0f, ambienceIsASteadyMurmur},
+    {"click.wav", 0.05f, 0.02f, false, 0.0f, clickIsShortAndBright},
+    {"horn.wav", 1.5f, 0.2f, false, 0.0f, hornSoundsItsChord},
+    {"menu_music.wav", 32.0f, 2.0f, true, 2.0f, musicIsWholeBarsOnTheBeat},
+};
+
+const sfx::SoundDef* findSound(const std::string& file)
+{
+    for (const sfx::SoundDef& def : sfx::allSounds())
+        if (file == def.file)
+            return &def;
+    return nullptr;
+}
+
+TEST(SoundSet, WritesExactlyTheFilesTheGameLoads)
+{
+    std::set<std::string> made, expected;
+    for (const sfx::SoundDef& def : sfx::allSounds())
+        EXPECT_TRUE(made.insert(def.file).second) << "duplicate " << def.file;
+    for (const Expected& e : kExpected)
+        expected.insert(e.file);
+    EXPECT_EQ(made, expected);
 }
 
 TEST(SoundSet, RendersTheSameEveryTime)
 {
-    for (const char* file : {"kick.wav", "crowd_miss.wav"}) {
-        for (const sfx::SoundDef& def : sfx::allSounds())
-            if (std::strcmp(def.file, file) == 0) {
-                EXPECT_EQ(def.make(), sound(file)) << file;
-            }
+    for (const char* file : {"kick.wav", "whistle_end.wav"}) {
+        const sfx::SoundDef* def = findSound(file);
+        ASSERT_NE(def, nullptr) << file;
+        EXPECT_EQ(def->make(), def->make()) << file;
     }
 }
+
+// One test per sound, so each is rendered once however the tests are run.
+class EverySound : public testing::TestWithParam<Expected> {};
+
+TEST_P(EverySound, SoundsAsIntended)
+{
+    const Expected& e = GetParam();
+    const sfx::SoundDef* def = findSound(e.file);
+    ASSERT_NE(def, nullptr) << e.file;
+    const Buffer b = def->make();
+    {
+        SCOPED_TRACE("length and level");
+        EXPECT_NEAR(static_cast<float>(b.size()) / kSampleRate, e.seconds, e.tolerance);
+        EXPECT_GT(rms(b), 0.02f) << "too quiet to hear";
+        // About -3 dBFS, and well clear of full scale.
+        EXPECT_LE(peak(b), 0.9f);
+        EXPECT_GE(peak(b), 0.6f);
+        for (std::int16_t s : sfx::toPcm16(b))
+            ASSERT_LT(std::abs(static_cast<int>(s)), 32767) << "clipped sample";
+    }
+    if (e.loops) {
+        SCOPED_TRACE("loop point");
+        expectSeamlessLoop(b, e.loopUnit);
+    }
+    {
+        SCOPED_TRACE("character");
+        e.character(b);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(SoundSet, EverySound, testing::ValuesIn(kExpected),
+                         [](const testing::TestParamInfo<Expected>& info) {
+                             std::string name = info.param.file;
+                             name = name.substr(0, name.find('.'));
+                             std::erase(name, '_');
+                             return name;
+                         });
 
 TEST(Wav, WritesA16BitMonoHeaderAndClampedSamples)
 {

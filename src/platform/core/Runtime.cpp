@@ -54,9 +54,10 @@ bool Runtime::LoadSceneNow(const std::string& nameOrPath, std::string* error) {
   } else {
     file = fs::path(assetRoot) / "scenes" / (nameOrPath + ".json");
   }
+  // A caller that takes the error reports it itself; otherwise it is logged.
   auto fail = [&](const std::string& msg) {
-    Debug::LogError(msg);
     if (error) *error = msg;
+    else Debug::LogError(msg);
     return false;
   };
   if (!fs::exists(file)) return fail("LoadScene: no scene \"" + nameOrPath + "\" (" + file.string() + ")");

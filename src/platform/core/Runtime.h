@@ -36,7 +36,8 @@ class Runtime {
   // Requests a load between frames (after this frame's end-of-frame step).
   void LoadScene(const std::string& nameOrPath);
   void LoadScene(int buildIndex);
-  // Loads at once; false (with the error logged) leaves the scene as it was.
+  // Loads at once; false leaves the scene as it was, with the error in
+  // `error` when given, else logged.
   bool LoadSceneNow(const std::string& nameOrPath, std::string* error = nullptr);
   bool hasPendingLoad() const { return !pendingLoad_.empty(); }
 

@@ -14,6 +14,7 @@ using nlohmann::json;
 
 struct LoadError {
   std::string object, field, message;
+  std::string file = {};  // set when the fault is in an overlay
 };
 
 const std::set<std::string> kObjectKeys = {"name",  "id",    "tag",    "active",     "parent",  "position",
@@ -21,7 +22,8 @@ const std::set<std::string> kObjectKeys = {"name",  "id",    "tag",    "active",
 
 class Loader {
  public:
-  Loader(std::string label, std::filesystem::path prefabDir) : label_(std::move(label)), prefabDir_(std::move(prefabDir)) {
+  Loader(std::string label, std::filesystem::path prefabDir, std::filesystem::path sceneDir)
+      : label_(std::move(label)), prefabDir_(std::move(prefabDir)), sceneDir_(std::move(sceneDir)) {
     ctx_.findObject = [this](const std::string& ref) { return find(ref); };
     ctx_.assetExists = [](const std::string& kind, const std::string& id) { return Assets::Exists(kind, id); };
   }
@@ -32,8 +34,9 @@ class Loader {
       if (!doc.is_object() || !doc.contains("objects") || !doc["objects"].is_array())
         throw LoadError{"", "objects", "expected {\"objects\": [...]}"};
       for (auto& [k, v] : doc.items())
-        if (k != "objects") throw LoadError{"", k, "unknown key"};
+        if (k != "objects" && k != "overlays") throw LoadError{"", k, "unknown key"};
       for (const json& entry : doc["objects"]) addObject(entry, nullptr, 0);
+      if (doc.contains("overlays")) applyOverlays(doc["overlays"]);
       for (auto& p : parents_) {
         GameObject* parent = find(p.second);
         if (!parent) throw LoadError{p.first->name, "parent", "no object \"" + p.second + "\""};
@@ -48,7 +51,7 @@ class Loader {
       }
       out.objects = std::move(objects_);
     } catch (const LoadError& e) {
-      out.error = label_;
+      out.error = e.file.empty() ? label_ : e.file;
       if (!e.object.empty()) out.error += ": object \"" + e.object + "\"";
       if (!e.field.empty()) out.error += ": field \"" + e.field + "\"";
       out.error += ": " + e.message;
@@ -78,6 +81,59 @@ class Loader {
     for (auto& g : objects_)
       if (g->name == ref) return g.get();
     return nullptr;
+  }
+
+  // Overlays let each subsystem keep its own components for a shared scene
+  // layout: {"objects": [...], "attach": [{"object": REF, "components": [...]}]}.
+  void applyOverlays(const json& list) {
+    if (!list.is_array()) throw LoadError{"", "overlays", "expected a list of file names"};
+    for (const json& name : list) {
+      if (!name.is_string()) throw LoadError{"", "overlays", "expected a file name, got " + name.dump()};
+      auto path = sceneDir_ / name.get<std::string>();
+      try {
+        std::ifstream in(path);
+        if (!in) throw LoadError{"", "overlays", "cannot open overlay " + path.string()};
+        json doc = json::parse(in, nullptr, false);
+        if (doc.is_discarded() || !doc.is_object()) throw LoadError{"", "", "not a JSON object"};
+        for (auto& [k, v] : doc.items())
+          if (k != "objects" && k != "attach") throw LoadError{"", k, "unknown key"};
+        if (doc.contains("objects")) {
+          if (!doc["objects"].is_array()) throw LoadError{"", "objects", "expected a list"};
+          for (const json& entry : doc["objects"]) addObject(entry, nullptr, 0);
+        }
+        if (doc.contains("attach")) {
+          if (!doc["attach"].is_array()) throw LoadError{"", "attach", "expected a list"};
+          for (const json& a : doc["attach"]) {
+            if (!a.is_object() || !a.contains("object") || !a["object"].is_string())
+              throw LoadError{"", "attach", "each entry needs an \"object\""};
+            for (auto& [k, v] : a.items())
+              if (k != "object" && k != "components") throw LoadError{a["object"], k, "unknown key"};
+            std::string ref = a["object"];
+            std::vector<GameObject*> targets = findAll(ref);
+            if (targets.empty()) throw LoadError{ref, "object", "no object \"" + ref + "\""};
+            if (!a.contains("components") || !a["components"].is_array())
+              throw LoadError{ref, "components", "expected a list"};
+            // A name shared by several objects (a side's players) attaches to each of them.
+            for (GameObject* g : targets)
+              for (const json& c : a["components"]) addComponent(g, c);
+          }
+        }
+      } catch (LoadError& e) {
+        if (e.file.empty()) e.file = path.string();
+        throw;
+      }
+    }
+  }
+
+  std::vector<GameObject*> findAll(const std::string& ref) {
+    if (ids_.count(ref) || ref.find('/') != std::string::npos) {
+      GameObject* g = find(ref);
+      return g ? std::vector<GameObject*>{g} : std::vector<GameObject*>{};
+    }
+    std::vector<GameObject*> out;
+    for (auto& g : objects_)
+      if (g->name == ref) out.push_back(g.get());
+    return out;
   }
 
   json loadPrefab(const std::string& name, const std::string& object) {
@@ -215,6 +271,7 @@ class Loader {
   };
   std::string label_;
   std::filesystem::path prefabDir_;
+  std::filesystem::path sceneDir_;
   LoadContext ctx_;
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::map<std::string, GameObject*> ids_;
@@ -224,7 +281,7 @@ class Loader {
 }  // namespace
 
 LoadedScene LoadSceneJson(const json& doc, const std::string& label, const std::filesystem::path& prefabDir) {
-  return Loader(label, prefabDir).run(doc);
+  return Loader(label, prefabDir, std::filesystem::path(label).parent_path()).run(doc);
 }
 
 LoadedScene LoadSceneFile(const std::filesystem::path& file, const std::filesystem::path& prefabDir) {
