@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <complex>
-#include <map>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -306,6 +306,12 @@ const Expected kExpected[] = {
     {"menu_music.wav", 32.0f, 2.0f, true, 2.0f, musicIsWholeBarsOnTheBeat},
 };
 
+// Names the case by its file in test output instead of dumping its bytes.
+void PrintTo(const Expected& e, std::ostream* os)
+{
+    *os << e.file;
+}
+
 const sfx::SoundDef* findSound(const std::string& file)
 {
     for (const sfx::SoundDef& def : sfx::allSounds())
@@ -369,6 +375,15 @@ INSTANTIATE_TEST_SUITE_P(SoundSet, EverySound, testing::ValuesIn(kExpected),
                              std::erase(name, '_');
                              return name;
                          });
+
+TEST(LoopHelpers, NoteRingingPastTheEndSoundsAtTheHead)
+{
+    // How the menu music stays seamless: a note that starts in the last bar
+    // carries on at the start of the loop instead of being cut off.
+    Buffer loop(10, 0.0f);
+    sfx::addWrapped(loop, {1.0f, 2.0f, 3.0f, 4.0f}, 8, 0.5f);
+    EXPECT_EQ(loop, (Buffer{1.5f, 2.0f, 0, 0, 0, 0, 0, 0, 0.5f, 1.0f}));
+}
 
 TEST(Wav, WritesA16BitMonoHeaderAndClampedSamples)
 {

@@ -3,6 +3,7 @@
 // too far away to tell apart.
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <vector>
 
 #include "sounds.h"
