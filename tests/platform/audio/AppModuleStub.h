@@ -1,0 +1,8 @@
+#pragma once
+#include <vector>
+
+#include "platform/app/App.h"
+
+namespace platform {
+std::vector<AppModule>& RegisteredAppModules();
+}  // namespace platform
