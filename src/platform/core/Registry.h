@@ -100,7 +100,8 @@ TypeBuilder<T> RegisterComponent(const std::string& name) {
 #define REGISTER_COMPONENT(T)                                                          \
   static void PITCHSIDE_CONCAT(register_fields_, T)(::platform::TypeBuilder<T> & r);   \
   static const bool PITCHSIDE_CONCAT(registered_, T) = [] {                            \
-    PITCHSIDE_CONCAT(register_fields_, T)(::platform::RegisterComponent<T>(#T));        \
+    auto builder = ::platform::RegisterComponent<T>(#T);                               \
+    PITCHSIDE_CONCAT(register_fields_, T)(builder);                                    \
     return true;                                                                       \
   }();                                                                                 \
   static void PITCHSIDE_CONCAT(register_fields_, T)([[maybe_unused]] ::platform::TypeBuilder<T> & r)
