@@ -20,8 +20,10 @@ test-build: deps
 	cmake -S . -B $(BUILD_TEST) $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Debug -DPITCHSIDE_SANITIZE=ON
 	cmake --build $(BUILD_TEST) -j $(JOBS)
 
+# Leaks the GL driver, X11 and D-Bus keep for the process are not ours.
 test: test-build
-	scripts/with-display ctest --test-dir $(BUILD_TEST) --output-on-failure -j $(JOBS)
+	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
+	  scripts/with-display ctest --test-dir $(BUILD_TEST) --output-on-failure -j $(JOBS)
 
 bench: release
 	scripts/with-display scripts/run-benchmarks $(BUILD_RELEASE)

@@ -53,7 +53,7 @@ json BuildStateDump() {
   json statics = json::object();
   for (auto& s : Statics::All())
     if (s.classFlag) statics[s.name] = s.get();
-  return {{"scene", Runtime::Get().scene().name},
+  json dump = {{"scene", Runtime::Get().scene().name},
           {"frame", t.frameCount},
           {"time", t.time},
           {"realtime", t.realtimeSinceStartup},
@@ -67,6 +67,10 @@ json BuildStateDump() {
           {"logDropped", Debug::DroppedCount()},
           {"store", SettingsStore::Current().ToJson()},
           {"listener", Section("listener", json{{"volume", 1.0}, {"paused", false}})}};
+  // Sections other modules add (the joystick, ...) come along under their own keys.
+  for (const std::string& key : DumpSections::Keys())
+    if (!dump.contains(key)) dump[key] = DumpSections::Write(key);
+  return dump;
 }
 
 json BuildTraceLine(size_t* logFrom) {
