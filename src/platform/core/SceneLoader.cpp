@@ -1,5 +1,6 @@
 #include "platform/core/SceneLoader.h"
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <set>
@@ -36,7 +37,11 @@ class Loader {
       for (auto& [k, v] : doc.items())
         if (k != "objects" && k != "overlays") throw LoadError{"", k, "unknown key"};
       for (const json& entry : doc["objects"]) addObject(entry, nullptr, 0);
-      if (doc.contains("overlays")) applyOverlays(doc["overlays"]);
+      json overlays = doc.contains("overlays") ? doc["overlays"] : json::array();
+      if (!overlays.is_array()) throw LoadError{"", "overlays", "expected a list of file names"};
+      for (const std::string& name : discoverOverlays())
+        if (std::find(overlays.begin(), overlays.end(), json(name)) == overlays.end()) overlays.push_back(name);
+      applyOverlays(overlays);
       for (auto& p : parents_) {
         GameObject* parent = find(p.second);
         if (!parent) throw LoadError{p.first->name, "parent", "no object \"" + p.second + "\""};
@@ -55,6 +60,10 @@ class Loader {
       if (!e.object.empty()) out.error += ": object \"" + e.object + "\"";
       if (!e.field.empty()) out.error += ": field \"" + e.field + "\"";
       out.error += ": " + e.message;
+      out.objects.clear();
+    } catch (const json::exception& e) {
+      // A shape the checks above missed is still a load error, never a crash.
+      out.error = label_ + ": " + e.what();
       out.objects.clear();
     }
     return out;
@@ -125,6 +134,21 @@ class Loader {
     }
   }
 
+  // Files named SCENE.PART.json beside the scene are its overlays too, in name
+  // order, so a subsystem adds its components without editing the layout.
+  std::vector<std::string> discoverOverlays() const {
+    std::vector<std::string> found;
+    std::string stem = std::filesystem::path(label_).stem().string();
+    std::error_code ec;
+    if (stem.empty() || !std::filesystem::is_directory(sceneDir_, ec)) return found;
+    for (auto& entry : std::filesystem::directory_iterator(sceneDir_, ec)) {
+      std::string n = entry.path().filename().string();
+      if (n.size() > stem.size() + 6 && n.starts_with(stem + ".") && n.ends_with(".json")) found.push_back(n);
+    }
+    std::sort(found.begin(), found.end());
+    return found;
+  }
+
   std::vector<GameObject*> findAll(const std::string& ref) {
     if (ids_.count(ref) || ref.find('/') != std::string::npos) {
       GameObject* g = find(ref);
@@ -146,6 +170,10 @@ class Loader {
     return p;
   }
 
+  static std::string TypeOf(const json& c) {
+    return c.is_object() && c.contains("type") && c["type"].is_string() ? c["type"].get<std::string>() : "";
+  }
+
   // The scene's entry on top of its prefab: keys replace, components with the
   // same type merge their fields, new components are added after.
   json merge(json base, const json& over) {
@@ -155,7 +183,7 @@ class Loader {
         for (const json& c : v) {
           bool merged = false;
           for (json& bc : base["components"])
-            if (c.is_object() && bc.is_object() && bc.value("type", "") == c.value("type", "")) {
+            if (!TypeOf(c).empty() && TypeOf(bc) == TypeOf(c)) {
               for (auto& [fk, fv] : c.items()) {
                 if (fk == "fields" && bc.contains("fields") && fv.is_object())
                   for (auto& [n, x] : fv.items()) bc["fields"][n] = x;
