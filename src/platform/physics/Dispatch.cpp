@@ -1,0 +1,161 @@
+// Turning the step's pairs into enter, stay and exit calls, delivered after
+// the step in scene order.
+#include <algorithm>
+#include <unordered_map>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/physics/detail/BulletMath.h"
+#include "platform/physics/detail/WorldImpl.h"
+
+namespace platform {
+using namespace physics;
+
+namespace {
+Event MakeEvent(EventKind kind, const KnownPair& pair) {
+  Event ev;
+  ev.kind = kind;
+  ev.a = pair.a;
+  ev.b = pair.b;
+  return ev;
+}
+
+Vector3 VelocityOf(const ColliderProxy* cp) { return cp->body ? FromBt(cp->body->velocityBefore) : Vector3(0); }
+
+// Calls `fn` on every component of `go`, enabled or not, as long as the
+// object stays active; enabled components start first.
+template <class F>
+void SendTo(GameObject* go, const Ref<Collider>& other, F&& fn) {
+  Ref<GameObject> alive(go);
+  size_t count = go->components().size();
+  for (size_t i = 0; i < count; ++i) {
+    if (!alive || !go->activeInHierarchy() || !other || i >= go->components().size()) return;
+    Component* c = go->components()[i].get();
+    Ref<Component> component(c);
+    if (c->isActiveAndEnabled()) Scene::EnsureStarted(*c);
+    if (!component || !alive || !go->activeInHierarchy() || !other) return;
+    fn(*c);
+  }
+}
+
+Collision MakeCollision(const Event& ev, bool toA) {
+  Collider* self = (toA ? ev.a : ev.b).get();
+  Collider* other = (toA ? ev.b : ev.a).get();
+  Collision col;
+  col.collider = other;
+  col.gameObject = other->gameObject();
+  col.rigidbody = other->attachedRigidbody();
+  col.relativeVelocity = toA ? ev.velocityB - ev.velocityA : ev.velocityA - ev.velocityB;
+  for (const ContactRec& rec : ev.contacts) {
+    ContactPoint p;
+    p.point = FromBt((rec.onA + rec.onB) * btScalar(0.5));
+    p.normal = FromBt(toA ? rec.normal : -rec.normal);
+    p.thisCollider = self;
+    p.otherCollider = other;
+    col.contacts.push_back(p);
+  }
+  return col;
+}
+
+// One side of an event: the collider's object, and its body's object when that is another.
+void Deliver(const Event& ev, bool toA) {
+  Collider* self = (toA ? ev.a : ev.b).get();
+  const Ref<Collider>& otherRef = toA ? ev.b : ev.a;
+  if (!self || !otherRef) return;
+  GameObject* receivers[2] = {self->gameObject(), nullptr};
+  if (Rigidbody* rb = self->attachedRigidbody(); rb && rb->gameObject() != receivers[0])
+    receivers[1] = rb->gameObject();
+  Collision col;
+  if (ev.kind == EventKind::CollisionEnter) col = MakeCollision(ev, toA);
+  for (GameObject* go : receivers) {
+    if (!go) continue;
+    SendTo(go, otherRef, [&](Component& c) {
+      Collider& other = *otherRef.get();
+      switch (ev.kind) {
+        case EventKind::TriggerEnter:
+          c.OnTriggerEnter(other);
+          break;
+        case EventKind::TriggerStay:
+          c.OnTriggerStay(other);
+          break;
+        case EventKind::TriggerExit:
+          c.OnTriggerExit(other);
+          break;
+        case EventKind::CollisionEnter:
+          c.OnCollisionEnter(col);
+          break;
+      }
+    });
+  }
+}
+}  // namespace
+
+std::vector<Event> PhysicsWorld::Impl::diff(const FoundPairs& found) {
+  std::vector<Event> events;
+  std::map<PairKey, KnownPair> nowTouching, nowOverlapping;
+  for (auto& [key, pair] : found) {
+    KnownPair known{pair.a->ref, pair.b->ref};
+    if (pair.trigger) {
+      nowOverlapping[key] = known;
+      events.push_back(MakeEvent(overlapping.count(key) ? EventKind::TriggerStay : EventKind::TriggerEnter, known));
+    } else {
+      nowTouching[key] = known;
+      if (touching.count(key)) continue;
+      Event& ev = events.emplace_back(MakeEvent(EventKind::CollisionEnter, known));
+      ev.velocityA = VelocityOf(pair.a);
+      ev.velocityB = VelocityOf(pair.b);
+      ev.contacts = pair.contacts;
+    }
+  }
+  // Pairs gone since the last step, including colliders that left the world.
+  for (auto& [key, known] : overlapping)
+    if (!nowOverlapping.count(key)) events.push_back(MakeEvent(EventKind::TriggerExit, known));
+  touching = std::move(nowTouching);
+  overlapping = std::move(nowOverlapping);
+  return events;
+}
+
+void PhysicsWorld::Impl::dispatch(std::vector<Event>& events) {
+  if (events.empty()) return;
+  std::unordered_map<const GameObject*, long> sceneIndex;
+  long n = 0;
+  for (GameObject* go : scene.objects()) sceneIndex[go] = n++;
+  auto orderOf = [&](const Collider* c) {
+    const GameObject* go = c->gameObject();
+    auto it = sceneIndex.find(go);
+    long slot = 0;
+    const auto& comps = go->components();
+    while (slot < static_cast<long>(comps.size()) && comps[slot].get() != c) ++slot;
+    return (it == sceneIndex.end() ? n : it->second) * 4096 + slot;
+  };
+  struct Item {
+    long low, high;
+    int kind;
+    size_t index;
+    bool aFirst;
+  };
+  std::vector<Item> items;
+  for (size_t i = 0; i < events.size(); ++i) {
+    const Collider* a = events[i].a.get();
+    const Collider* b = events[i].b.get();
+    if (!a || !b) continue;  // a destroyed collider has nobody to tell
+    long oa = orderOf(a), ob = orderOf(b);
+    items.push_back({std::min(oa, ob), std::max(oa, ob), static_cast<int>(events[i].kind), i, oa <= ob});
+  }
+  std::sort(items.begin(), items.end(), [](const Item& x, const Item& y) {
+    return std::tie(x.low, x.high, x.kind, x.index) < std::tie(y.low, y.high, y.kind, y.index);
+  });
+  // Changes the callbacks make (deactivations, destroys, new objects) reach
+  // the world at the next step's sync, never during this loop.
+  struct Guard {
+    bool& flag;
+    ~Guard() { flag = false; }
+  } guard{dispatching};
+  dispatching = true;
+  for (const Item& item : items) {
+    Deliver(events[item.index], item.aFirst);
+    Deliver(events[item.index], !item.aFirst);
+  }
+}
+
+}  // namespace platform

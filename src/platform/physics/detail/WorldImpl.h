@@ -1,0 +1,190 @@
+#pragma once
+// The Bullet side of a PhysicsWorld. Only the physics module's sources see it.
+#include <btBulletDynamicsCommon.h>
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "platform/core/Ref.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/detail/Shapes.h"
+
+namespace platform {
+class Scene;
+class GameObject;
+}  // namespace platform
+
+namespace platform::physics {
+
+// Broadphase groups. Solids pair with solids; triggers and bodies without a
+// solid collider never pair: the world's own queries find them.
+enum Group : int { kSolid = 1, kTrigger = 2, kGhost = 4 };
+
+// Touching closer than this counts as a contact (as a contact offset would).
+constexpr btScalar kContactOffset = 0.01f;
+
+struct BodyProxy;
+
+// What every Bullet object's user pointer points at.
+struct ProxyBase {
+  bool isBody = false;
+  int layer = 0;
+  bool reportedPose = false;   // a non-finite transform was logged
+  bool reportedState = false;  // a non-finite velocity or step result was logged
+};
+
+// One collider component in the world. Static solids and every trigger have
+// a collision object of their own; the solids of a body are children of its shape.
+struct ColliderProxy : ProxyBase {
+  uint32_t id = 0;
+  Ref<Collider> ref;
+  Collider* collider = nullptr;
+  BodyProxy* body = nullptr;
+  bool trigger = false;
+  ShapeKey key;
+  BuiltShape built;
+  std::unique_ptr<btCollisionObject> object;
+  bool inWorld = false;
+  unsigned seenVersion = 0;
+  unsigned attachVersion = 0, attachGeneration = 0;  // when its body was last checked
+  btTransform localToBody = btTransform::getIdentity();
+};
+
+struct BodyProxy : ProxyBase {
+  BodyProxy() { isBody = true; }
+  uint32_t id = 0;
+  Ref<Rigidbody> ref;
+  Rigidbody* rb = nullptr;
+  std::unique_ptr<btRigidBody> body;
+  std::unique_ptr<btCompoundShape> compound;
+  std::unique_ptr<btCollisionShape> placeholder;
+  std::vector<ColliderProxy*> solids;      // in the order they joined
+  std::vector<ColliderProxy*> childOwner;  // the collider behind each child of the body's shape
+  bool dirty = true;                       // rebuild before the next step or query
+  bool inWorld = false;
+  // The settings the Bullet body was built with, to notice edits.
+  bool kinematic = false, gravity = true;
+  float mass = 1, drag = 0, angularDrag = 0;
+  unsigned seenVersion = 0;
+  // The step's start, for sweeps and relative velocities.
+  btTransform before = btTransform::getIdentity();
+  btVector3 velocityBefore{0, 0, 0};
+  btScalar sweepThreshold = 0;  // motion per step beyond which the step is swept
+  bool hasSolids() const { return !solids.empty(); }
+};
+
+BodyProxy* BodyOf(const ProxyBase* p);
+// Solid against solid: at least one dynamic body, not one body, layers meet.
+bool SolidsMeet(const ProxyBase* a, const ProxyBase* b);
+// A trigger against anything: at least one of them on a body, not one body, layers meet.
+bool TriggerMeets(const ColliderProxy* trigger, const ProxyBase* other);
+inline ProxyBase* ProxyOf(const btCollisionObject* o) { return static_cast<ProxyBase*>(o->getUserPointer()); }
+// The collider behind child `index` of a Bullet object's shape.
+ColliderProxy* ColliderAt(ProxyBase* p, int index);
+
+// Each convex piece of a body's shape, where it sits on the body.
+template <class F>
+void ForEachPiece(btRigidBody& body, F&& fn) {
+  btCollisionShape* shape = body.getCollisionShape();
+  if (shape->isCompound()) {
+    auto* compound = static_cast<btCompoundShape*>(shape);
+    for (int i = 0; i < compound->getNumChildShapes(); ++i)
+      if (compound->getChildShape(i)->isConvex())
+        fn(i, static_cast<btConvexShape*>(compound->getChildShape(i)), compound->getChildTransform(i));
+  } else if (shape->isConvex()) {
+    fn(0, static_cast<btConvexShape*>(shape), btTransform::getIdentity());
+  }
+}
+
+struct PairFilter : btOverlapFilterCallback {
+  bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override;
+};
+
+using PairKey = std::pair<uint32_t, uint32_t>;  // lower collider id first
+
+// A contact in the pair's own frame: normal from b towards a.
+struct ContactRec {
+  btVector3 onA, onB, normal;
+};
+
+struct FoundPair {
+  ColliderProxy* a = nullptr;
+  ColliderProxy* b = nullptr;
+  bool trigger = false;
+  std::vector<ContactRec> contacts;
+};
+using FoundPairs = std::map<PairKey, FoundPair>;
+
+struct KnownPair {
+  Ref<Collider> a, b;
+};
+
+enum class EventKind { TriggerExit, TriggerEnter, TriggerStay, CollisionEnter };
+
+struct Event {
+  EventKind kind = EventKind::TriggerEnter;
+  Ref<Collider> a, b;
+  Vector3 velocityA{0}, velocityB{0};
+  std::vector<ContactRec> contacts;
+};
+
+}  // namespace platform::physics
+
+namespace platform {
+
+struct PhysicsWorld::Impl {
+  explicit Impl(Scene& s);
+  ~Impl();
+
+  // Sync.cpp
+  // Before a step Bullet refreshes moving bodies' bounds itself; queries need them now.
+  void sync(bool beforeStep = false);
+  void dropLeavers();
+  void addNewcomers();
+  void refreshColliders();
+  void refreshBodies(bool beforeStep);
+  void removeCollider(physics::ColliderProxy* cp);
+  void removeBody(physics::BodyProxy* bp);
+  void takeOut(physics::BodyProxy* bp);
+  void rebuildBody(physics::BodyProxy* bp);
+  void addOwnObject(physics::ColliderProxy* cp);
+  void placeCollider(physics::ColliderProxy* cp);
+  void refilterAll();
+  void teleport(physics::BodyProxy* bp, bool beforeStep);
+
+  // PhysicsWorld.cpp
+  void step();
+  void pushBodyState(float dt);
+  void sweepClamp(physics::BodyProxy* bp);
+  void writeBack(physics::BodyProxy* bp);
+
+  // Contacts.cpp
+  void collectContacts(physics::FoundPairs& found);
+  void collectTriggers(physics::FoundPairs& found);
+
+  // Dispatch.cpp
+  std::vector<physics::Event> diff(const physics::FoundPairs& found);
+  void dispatch(std::vector<physics::Event>& events);
+
+  Scene& scene;
+  physics::PairFilter filter;
+  btDefaultCollisionConfiguration config;
+  btCollisionDispatcher dispatcher{&config};
+  btDbvtBroadphase broadphase;
+  btSequentialImpulseConstraintSolver solver;
+  btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+
+  std::vector<std::unique_ptr<physics::ColliderProxy>> colliders;  // in the order they joined
+  std::vector<std::unique_ptr<physics::BodyProxy>> bodies;
+  uint32_t nextId = 1;
+  unsigned matrixVersion = 0;
+  bool dispatching = false;
+  // Last step's pairs: solids touching, triggers overlapping.
+  std::map<physics::PairKey, physics::KnownPair> touching, overlapping;
+};
+
+}  // namespace platform
