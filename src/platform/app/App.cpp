@@ -9,6 +9,7 @@
 #include <iostream>
 #include <memory>
 
+#include "platform/app/Autoplay.h"
 #include "platform/app/InputScript.h"
 #include "platform/app/StateDump.h"
 #include "platform/app/Window.h"
@@ -30,6 +31,10 @@ namespace {
 std::vector<AppModule>& Modules() {
   static std::vector<AppModule> modules;
   return modules;
+}
+std::vector<std::function<void()>>& BeforePresent() {
+  static std::vector<std::function<void()>> fns;
+  return fns;
 }
 
 int Fail(int code, const std::string& message) {
@@ -80,6 +85,7 @@ bool WriteJson(const std::string& target, const nlohmann::json& j) {
 }  // namespace
 
 void RegisterAppModule(AppModule module) { Modules().push_back(std::move(module)); }
+void RegisterBeforePresent(std::function<void()> fn) { BeforePresent().push_back(std::move(fn)); }
 
 int RunApp(int argc, char** argv) {
   Options opt;
@@ -90,14 +96,14 @@ int RunApp(int argc, char** argv) {
     return 0;
   }
   Application::SetHeadless(opt.headless);
+  if (opt.dumpFile == "-") Debug::SetEchoToStderr(true);  // stdout holds the dump alone
   if (opt.headless) SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
 
   // Options whose owners are not part of this build yet say so.
   auto unavailable = [](const char* what) {
     std::fprintf(stderr, "pitchside: %s is not available yet; ignored\n", what);
   };
-  if (opt.autoplay && !Statics::Find("Autoplay.enabled")) unavailable("--autoplay");
-  else if (opt.autoplay) Statics::Apply("Autoplay.enabled=true", nullptr);
+  Autoplay::Enable(opt.autoplay);
   if (opt.quickHalf && !Statics::Find("InitGame.quickHalf")) unavailable("--quick-half");
   if (opt.ads != "fill" && !Statics::Find("Ads.mode")) unavailable("--ads");
   else if (Statics::Find("Ads.mode")) Statics::Apply("Ads.mode=" + opt.ads, nullptr);
@@ -158,6 +164,7 @@ int RunApp(int argc, char** argv) {
 
   rt.hooks.pollInput = [&] {
     script.applyDue(Time::realtimeSinceStartup());
+    Autoplay::Feed();
     InputFeed::BeginFrame(Time::unscaledDeltaTime());
   };
 
@@ -174,7 +181,10 @@ int RunApp(int argc, char** argv) {
     }
     if (opt.seconds && Time::realtimeSinceStartup() + dt * 0.5f > *opt.seconds) break;
     rt.Frame(dt);
-    if (window) window->present();
+    if (window) {
+      for (auto& fn : BeforePresent()) fn();
+      window->present();
+    }
     ++frame;
     if (trace && frame % opt.traceEvery == 0) *trace << BuildTraceLine(&traceLog).dump() << "\n";
     if (Application::quitRequested()) break;

@@ -18,5 +18,7 @@ struct AppModule {
   std::function<void()> stop;
 };
 void RegisterAppModule(AppModule module);
+// Called after each windowed frame, just before the window shows it (screen captures).
+void RegisterBeforePresent(std::function<void()> fn);
 
 }  // namespace platform

@@ -77,7 +77,8 @@ bool InputScript::parse(const json& doc, const std::string& label, std::string* 
       ev.kind = ScriptEvent::Kind::Key;
       ev.phase = e["key"].is_string() ? e["key"].get<std::string>() : "";
       if (ev.phase != "down" && ev.phase != "up") return bad("\"key\" is down or up");
-      ev.name = e.value("name", "");
+      if (!e.contains("name") || !e["name"].is_string()) return bad("a key needs a key name \"name\"");
+      ev.name = e["name"];
       if (!Input::IsKnownKey(ev.name)) return bad("unknown key name \"" + ev.name + "\"");
     } else if (e.contains("joystick") || e.contains("axes")) {
       bool joy = e.contains("joystick");

@@ -24,7 +24,7 @@ class InputScript {
   // false with a message naming the file and the event index.
   bool load(const std::string& file, std::string* error);
   bool parse(const nlohmann::json& doc, const std::string& label, std::string* error);
-  // Applies every event due at `realTime`; debug actions log what they did.
+  // Applies every event due at `realTime`; a debug action that fails is a logged error.
   void applyDue(float realTime);
   bool empty() const { return next_ >= events_.size(); }
 

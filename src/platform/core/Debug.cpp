@@ -9,9 +9,10 @@ constexpr size_t kCapacity = 20000;
 std::vector<LogEntry> gEntries;
 size_t gDropped = 0;
 bool gEcho = true;
+bool gEchoToStderr = false;
 
 void Add(bool error, const std::string& text) {
-  if (gEcho) std::fprintf(error ? stderr : stdout, "%s%s\n", error ? "error: " : "", text.c_str());
+  if (gEcho) std::fprintf(error || gEchoToStderr ? stderr : stdout, "%s%s\n", error ? "error: " : "", text.c_str());
   if (gEntries.size() >= kCapacity) {
     ++gDropped;
     return;
@@ -33,6 +34,7 @@ void Clear() {
   gDropped = 0;
 }
 void SetEcho(bool echo) { gEcho = echo; }
+void SetEchoToStderr(bool on) { gEchoToStderr = on; }
 }  // namespace Debug
 
 }  // namespace platform

@@ -20,6 +20,9 @@ const std::vector<LogEntry>& Entries();
 size_t DroppedCount();  // entries beyond the buffer's capacity
 void Clear();
 void SetEcho(bool echo);  // tests silence the terminal copy
+// Echo every line to stderr, so stdout carries only what the program writes
+// there on purpose (`--dump -`).
+void SetEchoToStderr(bool on);
 }  // namespace Debug
 
 }  // namespace platform

@@ -17,6 +17,7 @@ struct FrameHooks {
   std::function<void()> render;        // 7, 3D and screen-space UI
   std::function<void()> beginGUI;      // 7, around the OnGUI pass
   std::function<void()> endGUI;
+  std::function<void()> beforeEachGUI;  // before each component's OnGUI (the GUI's state resets)
   std::function<void()> endFrame;      // after everything, e.g. input's end-of-frame bookkeeping
 };
 
@@ -49,8 +50,9 @@ class Runtime {
 
  private:
   void fixedSteps();
-  Scene scene_;
+  // Declared first so it goes last: tearing the scene down stops sequences.
   Scheduler scheduler_;
+  Scene scene_;
   std::string pendingLoad_;
   float accumulator_ = 0;
 };

@@ -1,6 +1,7 @@
 #include "platform/core/Scene.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "platform/core/Runtime.h"
 
@@ -142,7 +143,11 @@ void Scene::lateUpdate() {
   forEachLive([](Component& c) { c.LateUpdate(); });
 }
 void Scene::onGUI() {
-  forEachLive([](Component& c) { c.OnGUI(); });
+  const auto& before = Runtime::Get().hooks.beforeEachGUI;
+  forEachLive([&before](Component& c) {
+    if (before) before();
+    c.OnGUI();
+  });
 }
 void Scene::applicationPause(bool paused) {
   forEachLive([paused](Component& c) { c.OnApplicationPause(paused); });
@@ -169,10 +174,15 @@ void Scene::destroyNow(GameObject* go) {
 }
 
 void Scene::processDestroyed() {
-  while (!pendingDestroyComponents_.empty()) {
-    auto list = std::move(pendingDestroyComponents_);
+  // OnDisable and OnDestroy may ask for more: loop until nothing is pending.
+  while (!pendingDestroyComponents_.empty() || !pendingDestroy_.empty()) {
+    // Each once: a component asked for twice is freed on the first.
+    std::vector<Component*> comps;
+    std::unordered_set<const Component*> seenComps;
+    for (Component* c : pendingDestroyComponents_)
+      if (seenComps.insert(c).second) comps.push_back(c);
     pendingDestroyComponents_.clear();
-    for (Component* c : list) {
+    for (Component* c : comps) {
       if (c->destroyed_) continue;
       GameObject* go = c->gameObject();
       Runtime::Get().scheduler().forget(c);
@@ -183,15 +193,23 @@ void Scene::processDestroyed() {
       c->destroyed_ = true;
       if (c->awoken_) c->OnDestroy();
       c->markDead();
-      auto& comps = go->components_;
-      comps.erase(std::remove_if(comps.begin(), comps.end(), [c](auto& p) { return p.get() == c; }), comps.end());
+      auto& objs = go->components_;
+      objs.erase(std::remove_if(objs.begin(), objs.end(), [c](auto& p) { return p.get() == c; }), objs.end());
     }
-  }
-  while (!pendingDestroy_.empty()) {
-    auto list = std::move(pendingDestroy_);
+    if (pendingDestroy_.empty()) continue;
+
+    // Whole subtrees as they are now (children made since the request too), each once.
+    std::vector<GameObject*> list;
+    for (GameObject* go : pendingDestroy_) MarkDestroyedTree(go, list);
     pendingDestroy_.clear();
+    std::unordered_set<const GameObject*> gone;
+    std::erase_if(list, [&gone](GameObject* g) { return !gone.insert(g).second; });
     for (GameObject* go : list)
       if (!go->destroyed_) destroyNow(go);
+    // Requests made meanwhile for what this pass takes would point at freed
+    // objects on the next: drop them while the pointers are still good.
+    std::erase_if(pendingDestroy_, [&gone](GameObject* g) { return gone.count(g) > 0; });
+    std::erase_if(pendingDestroyComponents_, [&gone](Component* c) { return gone.count(c->gameObject()) > 0; });
     // Children before parents, so parents' child lists stay valid.
     for (auto it = list.rbegin(); it != list.rend(); ++it) {
       GameObject* go = *it;
@@ -205,7 +223,33 @@ void Scene::processDestroyed() {
   }
 }
 
+static GameObject* RootOf(GameObject* go) {
+  Transform* t = go->transform();
+  while (t->parent()) t = t->parent();
+  return t->gameObject();
+}
+
+void Scene::followRoots() {
+  // An object goes with its root: one made under a kept object or moved there
+  // is kept, and a kept object moved under one of the scene's goes with it.
+  auto moveWhere = [this](std::vector<std::unique_ptr<GameObject>>& from, std::vector<std::unique_ptr<GameObject>>& to,
+                          bool rootKept) {
+    for (auto it = from.begin(); it != from.end();) {
+      if (isKept(RootOf(it->get())) == rootKept) {
+        to.push_back(std::move(*it));
+        it = from.erase(it);
+      } else {
+        ++it;
+      }
+    }
+  };
+  moveWhere(kept_, own_, false);
+  moveWhere(own_, kept_, true);
+  orderDirty_ = true;
+}
+
 void Scene::unloadOwn() {
+  followRoots();
   std::vector<GameObject*> doomed;
   for (auto& g : own_) doomed.push_back(g.get());
   for (GameObject* go : doomed)

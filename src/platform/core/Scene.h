@@ -72,6 +72,7 @@ class Scene {
  private:
   void destroyNow(GameObject* go);
   void unloadOwn();
+  void followRoots();
   std::vector<std::unique_ptr<GameObject>> own_;
   std::vector<std::unique_ptr<GameObject>> kept_;
   std::vector<GameObject*> order_;

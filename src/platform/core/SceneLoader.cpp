@@ -46,6 +46,8 @@ class Loader {
         GameObject* parent = find(p.second);
         if (!parent) throw LoadError{p.first->name, "parent", "no object \"" + p.second + "\""};
         p.first->transform()->setParent(parent->transform(), false);
+        if (p.first->transform()->parent() != parent->transform())  // itself, or one of its own children
+          throw LoadError{p.first->name, "parent", "\"" + p.second + "\" cannot be its parent"};
       }
       for (auto& d : deferred_) {
         try {

@@ -97,8 +97,10 @@ void Scheduler::runDue() {
         delayed_[i].cancelled = true;
         continue;
       }
-      if (!c->CallMethod(d.method))
+      if (!c->CallMethod(d.method)) {
         Debug::LogError("Invoke: " + c->typeName() + " has no method \"" + d.method + "\"");
+        delayed_[i].cancelled = true;  // a repeating call would log it every period
+      }
     }
     delayed_.erase(std::remove_if(delayed_.begin(), delayed_.end(),
                                   [](const Delayed& d) { return d.cancelled || !d.owner; }),
@@ -119,22 +121,26 @@ void Scheduler::stop(Running* r) {
   if (!isRunning(r)) r->seq.reset();
 }
 
+void Scheduler::stopWhere(const std::function<bool(const Running&)>& match) {
+  // Bodies running now count too: one that stops its owner's sequences or
+  // deactivates its own object before its first wait is not parked yet.
+  for (auto* list : {&sequences_, &running_})
+    for (Running* r : *list)
+      if (!r->stopped && match(*r)) stop(r);
+}
+
 void Scheduler::stopSequences(const Component* owner) {
-  for (Running* r : sequences_)
-    if (r->ownerKey == owner && !r->stopped) stop(r);
+  stopWhere([owner](const Running& r) { return r.ownerKey == owner; });
 }
 
 void Scheduler::stopSequencesUnder(const GameObject* root) {
-  for (Running* r : sequences_) {
-    if (r->stopped) continue;
-    Component* c = r->owner.get();
-    if (!c) continue;
+  stopWhere([root](const Running& r) {
+    Component* c = r.owner.get();
+    if (!c) return false;
     for (const Transform* t = c->transform(); t; t = t->parent())
-      if (t->gameObject() == root) {
-        stop(r);
-        break;
-      }
-  }
+      if (t->gameObject() == root) return true;
+    return false;
+  });
 }
 
 void Scheduler::forget(const Component* owner) {

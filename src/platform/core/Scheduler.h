@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,10 @@ class GameObject;
 // Delayed calls by name and running timed sequences, both on scaled time.
 class Scheduler {
  public:
+  Scheduler() = default;
+  ~Scheduler() { clear(); }
+  Scheduler(const Scheduler&) = delete;
+  Scheduler& operator=(const Scheduler&) = delete;
   void startSequence(Component* owner, Sequence seq);
   void invoke(Component* owner, const std::string& method, float delay, float rate);
   void cancelInvoke(const Component* owner, const std::string* method);
@@ -51,6 +56,7 @@ class Scheduler {
   };
   bool park(Running& r, WaitFor w);
   void stop(Running* r);
+  void stopWhere(const std::function<bool(const Running&)>& match);
   bool isRunning(const Running* r) const;
   void resumeWhere(bool endOfFrame);
 

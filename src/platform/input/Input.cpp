@@ -5,6 +5,9 @@
 #include <map>
 #include <set>
 
+#include "platform/input/Gamepad.h"
+#include "platform/input/VirtualJoystick.h"
+
 namespace platform {
 namespace {
 
@@ -68,6 +71,24 @@ Touch* FindTouch(int id) {
 }
 
 constexpr size_t kMaxTouches = 32;  // more fingers than a screen reports; extra ones are ignored
+constexpr size_t kMaxPending = 1024;  // events queued for later frames; a flood beyond this is dropped
+
+bool Queue(TouchEvent e) {
+  // Ends and cancels get extra room: dropping one would leave a touch held for ever.
+  size_t room = e.kind == Ev::Up || e.kind == Ev::Cancel ? 2 * kMaxPending : kMaxPending;
+  if (S().pendingTouches.size() >= room) return false;
+  S().pendingTouches.push_back(e);
+  return true;
+}
+
+// Where a touch may be: a press outside the window is not a press, and a drag
+// that leaves it stays on its edge.
+bool OnScreen(float x, float y) {
+  return std::isfinite(x) && std::isfinite(y) && x >= 0 && y >= 0 && x <= S().width && y <= S().height;
+}
+Vector2 ToScreen(float x, float y) {
+  return {Clamp(x, 0, static_cast<float>(S().width)), Clamp(y, 0, static_cast<float>(S().height))};
+}
 
 }  // namespace
 
@@ -120,18 +141,22 @@ bool IsKnownKey(const std::string& name) { return kKnownKeys.count(name) > 0; }
 namespace InputFeed {
 static bool Finite(float x, float y) { return std::isfinite(x) && std::isfinite(y); }
 void TouchDown(int id, float x, float y) {
-  if (Finite(x, y)) S().pendingTouches.push_back({Ev::Down, id, {x, y}});
+  if (OnScreen(x, y)) Queue({Ev::Down, id, {x, y}});
 }
 void TouchMove(int id, float x, float y) {
-  if (Finite(x, y)) S().pendingTouches.push_back({Ev::Move, id, {x, y}});
+  if (Finite(x, y)) Queue({Ev::Move, id, ToScreen(x, y)});
 }
 void TouchUp(int id, float x, float y) {
-  if (!Finite(x, y)) x = y = 0;
-  S().pendingTouches.push_back({Ev::Up, id, {x, y}});
+  // An up with no usable place still ends the touch where it last was.
+  Queue({Ev::Up, id, Finite(x, y) ? ToScreen(x, y) : Vector2(-1)});
 }
-void TouchCancel(int id) { S().pendingTouches.push_back({Ev::Cancel, id, {0, 0}}); }
-void KeyDown(const std::string& n) { S().pendingKeys.push_back({true, n}); }
-void KeyUp(const std::string& n) { S().pendingKeys.push_back({false, n}); }
+void TouchCancel(int id) { Queue({Ev::Cancel, id, {0, 0}}); }
+void KeyDown(const std::string& n) {
+  if (S().pendingKeys.size() < kMaxPending) S().pendingKeys.push_back({true, n});
+}
+void KeyUp(const std::string& n) {
+  if (S().pendingKeys.size() < kMaxPending) S().pendingKeys.push_back({false, n});
+}
 void SetAxisTargets(float h, float v) {
   if (!Finite(h, v)) return;
   S().targetH = Clamp(h, -1, 1);
@@ -150,6 +175,7 @@ void SetScreenSize(int w, int h) {
 }
 
 void BeginFrame(float dt) {
+  GamepadFeed::Apply();
   State& s = S();
   // Last frame's ended touches leave; the rest stand still unless they move.
   std::erase_if(s.touches, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
@@ -186,13 +212,17 @@ void BeginFrame(float dt) {
       case Ev::Up:
       case Ev::Cancel:
         if (!t) break;
-        if (e.kind == Ev::Up) t->position = e.pos;
+        if (e.kind == Ev::Up && e.pos.x >= 0) {
+          t->deltaPosition += e.pos - t->position;
+          t->position = e.pos;
+        }
         t->phase = e.kind == Ev::Up ? TouchPhase::Ended : TouchPhase::Canceled;
         changed.insert(e.id);
         break;
     }
   }
   s.pendingTouches = std::move(later);
+  Joystick::Update();
 
   s.down.clear();
   s.up.clear();
@@ -224,6 +254,8 @@ void Reset() {
   S() = State{};
   S().width = w;
   S().height = h;
+  GamepadFeed::Reset();
+  Joystick::Reset();
 }
 }  // namespace InputFeed
 

@@ -62,7 +62,9 @@ Vector3 ToEuler(Quaternion q) {
   Vector3 u = q * Vector3(0, 1, 0);
   float x = std::asin(Clamp(-f.y, -1, 1));
   float y, z;
-  if (std::fabs(f.y) < 0.9999f) {
+  // Roll and yaw stay apart until the forward axis is within a few hundredths
+  // of a degree of vertical (float keeps them exact that far).
+  if (std::sqrt(f.x * f.x + f.z * f.z) > 1e-3f) {
     y = std::atan2(f.x, f.z);
     z = std::atan2(r.y, u.y);
   } else {

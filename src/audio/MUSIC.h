@@ -1,0 +1,12 @@
+#pragma once
+#include "platform/core/Component.h"
+
+// Keeps one music object alive across scene loads: the first one stays, any
+// later copy removes its own object.
+class MUSIC : public platform::Component {
+ public:
+  void Start() override;
+
+ private:
+  static inline platform::Ref<MUSIC> au;  // reads as none once its object is gone
+};

@@ -1,0 +1,164 @@
+#include "goalkeepers/GoalkeeperSave.h"
+
+#include <cmath>
+
+#include "goalkeepers/KeeperSwitch.h"
+#include "match/GameManager.h"
+#include "opponents/Clips.h"
+#include "opponents/Steering.h"
+#include "platform/core/Debug.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/Time.h"
+
+using namespace platform;
+using namespace keeper_clips;
+
+namespace {
+bool AnyDivePlaying(GameObject* go, const std::array<DiveRow, 4>& dives) {
+  for (const DiveRow& row : dives)
+    if (clips::IsPlaying(go, row.clip)) return true;
+  return false;
+}
+}  // namespace
+
+void GoalkeeperSave::Start() {
+  InitialPosition = transform()->position();
+  InitialRotation = transform()->rotation();
+  timeSinceCaught = Time::time();
+  FootBall = FindWithTag("TheSoccerBall");
+  ballScript = FootBall ? FootBall->GetComponent<BallScript>() : nullptr;
+}
+
+bool GoalkeeperSave::Holds() const {
+  Transform* hand = LeftHand.get();
+  return hand && ballScript && ballScript->ownerPlayer.get() == hand;
+}
+
+float GoalkeeperSave::Offset() const {
+  return rules_.dSign * (transform()->position().z - FootBall->transform()->position().z);
+}
+
+float GoalkeeperSave::BallDistance() const {
+  return Distance(transform()->position(), FootBall->transform()->position());
+}
+
+void GoalkeeperSave::Update() {
+  if (!FootBall || !ballScript) return;  // no ball in the scene: idle
+  GameManager& gm = GameManager::SharedObject();
+  BallScript& ball = *ballScript;
+  const float side = GoalSign(rules_.end);
+
+  // A held ball stops play.
+  if (Holds() && gm.IsGameReady) {
+    gm.IsGameReady = false;
+    if (rules_.holdLog) Debug::Log(rules_.holdLog);
+  }
+  if (rules_.pausesForThrowIns && (gm.PlayerMadeFoul || gm.OpponentMadeFoul)) return;
+
+  // The goal kick takes over from the hands.
+  if (Holds() && Time::time() - timeSinceCaught > rules_.handOverWait) {
+    ball.isKicked = false;
+    ball.ownerPlayer.reset();
+    anim = false;
+    StartGoalKick(gameObject(), rules_.end);
+    return;
+  }
+
+  const Vector3 at = transform()->position();
+  const Vector3 ballAt = FootBall->transform()->position();
+  const bool held = Holds();
+  const float depth = side * ballAt.x;  // grows toward this keeper's goal line
+  if (!held && (!rules_.shotNeedsKick || ball.isKicked) && BallDistance() <= rules_.shotReach) {
+    ReactToShot();
+  } else if (!held && (depth > rules_.boxDepth || depth > side * at.x)) {
+    PlayBox();
+  } else {
+    PickUp();
+    Guard();
+  }
+
+  Vector3 p = transform()->position();
+  transform()->setPosition({p.x, 0, p.z});
+}
+
+void GoalkeeperSave::ReactToShot() {
+  const float d = Offset();
+  const float h = FootBall->transform()->position().y;
+  for (const DiveRow& row : rules_.dives) {
+    if (!row.Matches(d, h)) continue;
+    if (!AnyDivePlaying(gameObject(), rules_.dives)) Play(row.clip);
+    MoveSideways(row.speed);
+    break;
+  }
+  if (BallDistance() <= rules_.catchReach) Catch();
+}
+
+void GoalkeeperSave::PlayBox() {
+  if (rules_.boxNeedsClock && !GameManager::SharedObject().isTimeActive) {
+    if (rules_.clockStoppedClip) Play(rules_.clockStoppedClip);
+    return;
+  }
+  const float distance = BallDistance();
+  const Vector3 ballAt = FootBall->transform()->position();
+  const bool saving = Playing(kFrontal);
+  if (distance > SaveRules::kFrontalReach && !saving && std::fabs(ballAt.z) < rules_.runZLimit) {
+    Play(kRun);
+    // Turn about the vertical only: a ball in the air must not tip the keeper over.
+    transform()->setRotation(steering::HeadingTo(transform()->position(), ballAt, transform()->rotation()));
+    MoveForward(SaveRules::kRunSpeed);
+  } else if (!rules_.frontalOnlyClose || distance < SaveRules::kFrontalReach) {
+    if (!saving && !anim) {
+      Play(kFrontal);
+      anim = true;
+    } else if (distance < SaveRules::kBoxCatchReach) {
+      Catch();
+    }
+  }
+}
+
+void GoalkeeperSave::PickUp() {
+  const float depth = GoalSign(rules_.end) * FootBall->transform()->position().x;
+  if (!(depth > rules_.pickUpDepth && Holds() && playStandAnimation)) return;
+  anim = false;
+  playStandAnimation = false;
+  Play(kPickUp);
+  ballScript->isKicked = false;
+}
+
+void GoalkeeperSave::Guard() {
+  const Vector3 ballAt = FootBall->transform()->position();
+  if (GoalSign(rules_.end) * ballAt.x > rules_.guardDepth) {
+    const float d = Offset();
+    const bool inBand = -SaveRules::kGuardBand < ballAt.z && ballAt.z < SaveRules::kGuardBand;
+    if (d < -SaveRules::kGuardStep && inBand) {
+      Play(kGuardLeft);
+      MoveSideways(-SaveRules::kGuardSpeed);
+    } else if (d > SaveRules::kGuardStep && inBand) {
+      Play(kGuardRight);
+      MoveSideways(SaveRules::kGuardSpeed);
+    } else if (!Playing(kPickUp) && !Playing(kGuardStand)) {
+      Play(kGuardStand);
+    }
+    return;
+  }
+  // The ball is far: back on the starting spot at once.
+  Play(kIdle);
+  transform()->setRotation(InitialRotation);
+  transform()->setPosition(InitialPosition);
+}
+
+void GoalkeeperSave::Catch() {
+  const float now = Time::time();
+  if (!LeftHand || !(now - timeSinceCaught > rules_.catchWait)) return;
+  BallScript& ball = *ballScript;
+  if (rules_.catchFreesBall) ball.ownerPlayer.reset();
+  ball.SetOwner(LeftHand.get());  // may refuse: the ball's cool-down, or a hand against an owner
+  timeSinceCaught = now;
+  playStandAnimation = true;
+  ball.isKicked = false;
+}
+
+void GoalkeeperSave::MoveSideways(float speed) { transform()->Translate({speed * Time::deltaTime(), 0, 0}); }
+void GoalkeeperSave::MoveForward(float speed) { transform()->Translate({0, 0, speed * Time::deltaTime()}); }
+void GoalkeeperSave::Play(const char* clip) { clips::Play(gameObject(), clip); }
+bool GoalkeeperSave::Playing(const char* clip) const { return clips::IsPlaying(gameObject(), clip); }

@@ -1,0 +1,151 @@
+#include "match/BallScript.h"
+
+#include <nlohmann/json.hpp>
+
+#include "match/GameManager.h"
+#include "opponents/AI_DefenderScript.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Registry.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/Statics.h"
+#include "platform/core/Time.h"
+#include "platform/physics/Rigidbody.h"
+#include "players/Player.h"
+
+using namespace platform;
+
+namespace {
+const char* const kHandTag = "Hand";
+
+bool IsHand(const Transform* t) { return t && t->gameObject()->CompareTag(kHandTag); }
+
+nlohmann::json Vec(Vector3 v) { return {v.x, v.y, v.z}; }
+
+nlohmann::json WriteBallSection() {
+  BallScript* ball = FindObjectOfType<BallScript>();
+  if (!ball) return nullptr;
+  Transform* owner = ball->ownerPlayer.get();
+  Rigidbody* rb = ball->GetComponent<Rigidbody>();
+  return {{"owner", owner ? nlohmann::json(owner->gameObject()->name) : nlohmann::json()},
+          {"lastOwnerTag", ball->lastOwnerTag},
+          {"isKicked", ball->isKicked},
+          {"position", Vec(ball->transform()->position())},
+          {"velocity", Vec(rb ? rb->velocity() : Vector3(0))}};
+}
+
+const bool kSection = [] {
+  DumpSections::Add("ball", WriteBallSection);
+  return true;
+}();
+}  // namespace
+
+REGISTER_COMPONENT(BallScript) {
+  r.field("isKicked", &BallScript::isKicked)
+      .field("ownerPlayer", &BallScript::ownerPlayer)
+      .field("lastOwnerTag", &BallScript::lastOwnerTag)
+      .method("SetFree", &BallScript::SetFree)
+      .method("PlaceOnInitialPositon", &BallScript::PlaceOnInitialPositon);
+}
+
+Rigidbody* BallScript::body() const { return GetComponent<Rigidbody>(); }
+
+void BallScript::StopBody() const {
+  if (Rigidbody* rb = body()) {
+    rb->setVelocity(Vector3(0));
+    rb->setAngularVelocity(Vector3(0));
+  }
+}
+
+void BallScript::Awake() { gameObject()->name = "Ball"; }
+
+void BallScript::Start() {
+  ownerPlayer.reset();
+  initialPosition = transform()->position();
+}
+
+void BallScript::SetOwnerIfPossible(Transform* owner) {
+  if (!owner) return;
+  if (ownerPlayer && IsHand(owner)) return;
+  isKicked = false;  // even when the take fails below
+  if (ownerPlayer) return;
+  if (!(Time::time() - lastTime > kPickUpDelay)) return;
+  StopBody();
+  ownerPlayer = owner;
+  lastOwnerTag = owner->gameObject()->tag;
+  // A pick-up does not restart the take-over window.
+}
+
+void BallScript::SetOwner(Transform* owner) {
+  if (!owner) return;
+  if (ownerPlayer && IsHand(owner)) return;
+  isKicked = false;
+  if (!(Time::time() - lastTime > kTakeOverDelay)) return;
+  StopBody();
+  ownerPlayer = owner;
+  lastOwnerTag = owner->gameObject()->tag;
+  lastTime = Time::time();
+}
+
+void BallScript::SetFree() {
+  ownerPlayer.reset();
+  lastTime = Time::time();
+}
+
+void BallScript::PlaceOnInitialPositon() {
+  StopBody();
+  isKicked = false;
+  ownerPlayer.reset();
+  lastTime = Time::time();
+  lastOwnerTag.clear();
+  transform()->setPosition(initialPosition);
+}
+
+bool BallScript::OwnerIsMoving(const Transform& owner) const {
+  const GameObject* go = owner.gameObject();
+  if (go->CompareTag("Player")) {
+    const Player* p = go->GetComponent<Player>();
+    return p && p->isMoving;
+  }
+  if (go->CompareTag("ComputerPlayer")) {
+    const AI_DefenderScript* ai = go->GetComponent<AI_DefenderScript>();
+    return ai && ai->isMoving;
+  }
+  return false;
+}
+
+void BallScript::Update() {
+  const GameManager& gm = GameManager::SharedObject();
+  Transform* self = transform();
+
+  if (Rigidbody* rb = body()) {
+    Vector3 v = rb->velocity();
+    float speed = Magnitude(v);
+    if (speed > kMaxSpeed) rb->setVelocity(v * (kMaxSpeed / speed));
+  }
+
+  // Play has stopped: nobody but a goalkeeper's hand keeps the ball.
+  if (ownerPlayer && !gm.IsGameReady && !IsHand(ownerPlayer.get())) {
+    lastTime = Time::time();
+    ownerPlayer.reset();
+  }
+
+  if (Transform* owner = ownerPlayer.get()) {
+    if (gm.OpponentMadeFoul || gm.PlayerMadeFoul || !gm.IsGameReady) {
+      // A throw-in taker or a goalkeeper's hand holds it.
+      self->setPosition(owner->position());
+    } else {
+      // Half a unit in front at the ball's own height: a pitched owner must
+      // not lift the ball a little more every frame.
+      Vector3 at = owner->position(), fwd = owner->forward();
+      self->setPosition({at.x + kCarryDistance * fwd.x, self->position().y, at.z + kCarryDistance * fwd.z});
+      if (OwnerIsMoving(*owner))
+        self->RotateAround(self->position(), owner->right(), kRollDegreesPerSecond * Time::deltaTime());
+    }
+    // The script moves an owned ball, not physics: it keeps no speed of its
+    // own, so a released ball leaves with only its kick.
+    StopBody();
+  }
+
+  Vector3 p = self->position();
+  if (p.y < kBelowGround) self->setPosition({p.x, kGroundRescueHeight, p.z});
+}

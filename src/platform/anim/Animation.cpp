@@ -1,0 +1,202 @@
+#include "platform/anim/Animation.h"
+
+#include <algorithm>
+
+#include "platform/core/Debug.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Registry.h"
+
+namespace platform {
+
+REGISTER_COMPONENT(Animation) {
+  r.field("clips", &Animation::clips).field("clip", &Animation::clip).field("playAutomatically", &Animation::playAutomatically);
+}
+
+void AnimationState::setTime(float t) {
+  time_ = t;
+  held_ = true;
+}
+
+float AnimationState::clipTime() const {
+  float len = length();
+  if (len <= 0) return 0;
+  return wrapMode == WrapMode::Loop ? Repeat(time_, len) : Clamp(time_, 0, len);
+}
+
+void Animation::ensureStates() const {
+  if (loaded_) return;
+  loaded_ = true;
+  for (const AnimSetRef& ref : clips) {
+    auto set = AnimationClips::Get(ref.id);  // a bad set has logged its own error
+    if (!set) continue;
+    for (const auto& c : set->clips) {
+      if (find(c->name)) continue;  // the first set that names a clip wins
+      auto s = std::make_unique<AnimationState>();
+      s->bound_.clip = c;
+      s->wrapMode = c->wrap;
+      states_.push_back(std::move(s));
+    }
+  }
+}
+
+AnimationState* Animation::find(const std::string& name) const {
+  for (auto& s : states_)
+    if (s->name() == name) return s.get();
+  return nullptr;
+}
+
+AnimationState* Animation::state(const std::string& name) {
+  ensureStates();
+  return find(name);
+}
+
+bool Animation::HasClip(const std::string& name) const {
+  ensureStates();
+  return find(name) != nullptr;
+}
+
+int Animation::GetClipCount() const {
+  ensureStates();
+  return static_cast<int>(states_.size());
+}
+
+void Animation::AddClip(std::shared_ptr<const AnimationClip> c) {
+  if (!c) return;
+  ensureStates();
+  if (AnimationState* old = find(c->name)) {
+    std::erase(queue_, old);
+    if (endedShown_ == old) endedShown_ = nullptr;
+    std::erase_if(states_, [old](auto& s) { return s.get() == old; });
+  }
+  auto s = std::make_unique<AnimationState>();
+  s->bound_.clip = std::move(c);
+  s->wrapMode = s->bound_.clip->wrap;
+  states_.push_back(std::move(s));
+}
+
+void Animation::AddClip(const std::string& name, float length, WrapMode wrap) {
+  auto c = std::make_shared<AnimationClip>();
+  c->name = name;
+  c->length = length;
+  c->wrap = wrap;
+  AddClip(std::shared_ptr<const AnimationClip>(std::move(c)));
+}
+
+void Animation::Rebind() {
+  for (auto& s : states_) s->bound_.bound = false;
+}
+
+bool Animation::report(const std::string& name) {
+  if (reported_.insert(name).second)
+    Debug::LogError("Animation on \"" + gameObject()->name + "\": no clip \"" + name + "\"");
+  return false;
+}
+
+void Animation::start(AnimationState& s) {
+  s.playing_ = true;
+  s.time_ = 0;
+  s.held_ = false;
+}
+
+void Animation::Start() {
+  if (playAutomatically && !clip.empty()) Play(clip);
+}
+
+bool Animation::Play(const std::string& name) {
+  AnimationState* s = state(name);
+  if (!s) return report(name);
+  for (auto& other : states_)
+    if (other.get() != s && other->playing_) {
+      other->playing_ = false;
+      other->time_ = 0;
+    }
+  queue_.clear();
+  endedShown_ = nullptr;
+  if (!s->playing_) start(*s);
+  return true;
+}
+
+bool Animation::PlayQueued(const std::string& name) {
+  AnimationState* s = state(name);
+  if (!s) return report(name);
+  if (!isPlaying() && queue_.empty()) {
+    start(*s);
+    return true;
+  }
+  queue_.push_back(s);
+  return true;
+}
+
+bool Animation::IsPlaying(const std::string& name) const {
+  ensureStates();
+  AnimationState* s = find(name);
+  return s && s->playing_;
+}
+
+bool Animation::isPlaying() const {
+  ensureStates();
+  return std::any_of(states_.begin(), states_.end(), [](auto& s) { return s->playing_; });
+}
+
+void Animation::Stop() {
+  for (auto& s : states_) {
+    s->playing_ = false;
+    s->time_ = 0;
+    s->held_ = false;
+  }
+  queue_.clear();
+  endedShown_ = nullptr;
+}
+
+void Animation::Stop(const std::string& name) {
+  AnimationState* s = state(name);
+  if (!s) return;
+  s->playing_ = false;
+  s->time_ = 0;
+  s->held_ = false;
+  std::erase(queue_, s);
+}
+
+void Animation::AdvanceClips(float dt) {
+  endedShown_ = nullptr;
+  for (auto& sp : states_) {
+    AnimationState& s = *sp;
+    if (!s.playing_) continue;
+    if (s.held_) {  // written this frame: shown where it was put
+      s.held_ = false;
+      continue;
+    }
+    s.time_ += dt * s.speed;
+    float len = s.length();
+    switch (s.wrapMode) {
+      case WrapMode::Loop: break;
+      case WrapMode::Clamp: s.time_ = Clamp(s.time_, 0, len); break;
+      case WrapMode::Once:
+        if (s.time_ >= len || s.time_ < 0) {
+          // It reads as stopped and rewound at once; this frame still shows its last pose.
+          endedAt_ = s.time_ < 0 ? 0 : len;
+          s.playing_ = false;
+          s.time_ = 0;
+          endedShown_ = &s;
+        }
+        break;
+    }
+  }
+  if (!queue_.empty() && !isPlaying()) {
+    AnimationState* next = queue_.front();
+    queue_.pop_front();
+    start(*next);
+  }
+}
+
+void Animation::ApplyPose() {
+  AnimationState* shown = nullptr;
+  for (auto& s : states_)
+    if (s->playing_) shown = s.get();
+  if (!shown) shown = endedShown_;
+  if (!shown) return;
+  if (!shown->bound_.bound) Bind(transform(), shown->bound_);
+  ApplyClip(shown->bound_, shown == endedShown_ && !shown->playing_ ? endedAt_ : shown->clipTime());
+}
+
+}  // namespace platform

@@ -1,0 +1,104 @@
+#pragma once
+// Named clips on an object, played one at a time:
+//   anim->Play("corriendo");          // stops the others; a playing clip goes on
+//   anim->PlayQueued("reposo");       // after the current clip ends
+//   anim->IsPlaying("tiro");
+//   if (auto* s = anim->state("saque_banda")) s->setNormalizedTime(0);  // hold the start pose
+// Clips advance on scaled time after LateUpdate, headless too; bones are
+// posed only when something draws.
+#include <deque>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/anim/AnimationClips.h"
+#include "platform/anim/Pose.h"
+#include "platform/core/Component.h"
+
+namespace platform {
+
+// One clip's playback on one object.
+class AnimationState {
+ public:
+  const std::string& name() const { return bound_.clip->name; }
+  const AnimationClip& clip() const { return *bound_.clip; }
+  float length() const { return bound_.clip->length; }
+
+  WrapMode wrapMode = WrapMode::Once;  // the clip's, unless changed
+  float speed = 1;                     // 2 plays twice as fast; negative plays backwards
+
+  bool playing() const { return playing_; }
+  // Seconds into the clip. A loop keeps counting (normalizedTime 2.5 is half
+  // way through the third pass); a clamp holds at the length.
+  float time() const { return time_; }
+  float normalizedTime() const { return length() > 0 ? time_ / length() : 0; }
+  // A write holds the clip there for this frame: written every frame, the
+  // clip stands still at that pose.
+  void setTime(float t);
+  void setNormalizedTime(float n) { setTime(n * length()); }
+
+  float clipTime() const;  // the point of the clip that is shown
+
+ private:
+  friend class Animation;
+  friend class Animator;
+  BoundClip bound_;
+  float time_ = 0;
+  bool playing_ = false;
+  bool held_ = false;
+};
+
+// Advanced and posed by AnimationSystem; both Animation and Animator are this.
+class Animated : public Component {
+ public:
+  virtual void AdvanceClips(float dt) = 0;
+  virtual void ApplyPose() = 0;
+};
+
+class Animation : public Animated {
+ public:
+  // Editor fields.
+  std::vector<AnimSetRef> clips;  // clip sets, by id ("player", ...)
+  std::string clip;               // played on Start when playAutomatically
+  bool playAutomatically = true;
+
+  void Start() override;
+
+  // False, with one error line naming the object and clip, when there is no such clip.
+  bool Play(const std::string& name);
+  bool PlayQueued(const std::string& name);
+  bool IsPlaying(const std::string& name) const;
+  bool isPlaying() const;  // any clip
+  void Stop();             // every clip, back to its start; the queue is dropped
+  void Stop(const std::string& name);
+
+  AnimationState* state(const std::string& name);  // null when there is no such clip
+  AnimationState* operator[](const std::string& name) { return state(name); }
+  bool HasClip(const std::string& name) const;
+  int GetClipCount() const;
+
+  // Clips made in code, next to those of the sets. A clip of the same name is replaced.
+  void AddClip(std::shared_ptr<const AnimationClip> clip);
+  // A clip with timing only (no bones), for logic that reads its time.
+  void AddClip(const std::string& name, float length, WrapMode wrap);
+  // Binds tracks to bones again, after the model below the object changed.
+  void Rebind();
+
+  void AdvanceClips(float dt) override;
+  void ApplyPose() override;
+
+ private:
+  void ensureStates() const;
+  AnimationState* find(const std::string& name) const;
+  bool report(const std::string& name);
+  void start(AnimationState& s);
+  mutable std::vector<std::unique_ptr<AnimationState>> states_;
+  mutable bool loaded_ = false;
+  std::deque<AnimationState*> queue_;
+  std::set<std::string> reported_;
+  AnimationState* endedShown_ = nullptr;  // a once clip that ended this frame shows its last pose
+  float endedAt_ = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,57 @@
+#include "platform/anim/AnimationClip.h"
+
+#include <algorithm>
+
+namespace platform {
+namespace {
+// Index of the last key at or before t (keys sorted by t), and the blend
+// factor toward the next one.
+template <class Key>
+size_t Bracket(const std::vector<Key>& keys, float t, float* f) {
+  auto it = std::upper_bound(keys.begin(), keys.end(), t, [](float v, const Key& k) { return v < k.t; });
+  if (it == keys.begin()) {
+    *f = 0;
+    return 0;
+  }
+  size_t i = static_cast<size_t>(it - keys.begin()) - 1;
+  if (i + 1 >= keys.size()) {
+    *f = 0;
+    return i;
+  }
+  float span = keys[i + 1].t - keys[i].t;
+  *f = span > 0 ? (t - keys[i].t) / span : 1;
+  return i;
+}
+}  // namespace
+
+float AnimationClip::LocalTime(float time) const {
+  if (length <= 0) return 0;
+  if (wrap == WrapMode::Loop) return Repeat(time, length);
+  return Clamp(time, 0, length);
+}
+
+bool SampleRotation(const BoneTrack& track, float t, Quaternion* out) {
+  const auto& k = track.rotation;
+  if (k.empty()) return false;
+  float f;
+  size_t i = Bracket(k, t, &f);
+  *out = f <= 0 || i + 1 >= k.size() ? k[i].rotation : glm::slerp(k[i].rotation, k[i + 1].rotation, f);
+  return true;
+}
+
+bool SamplePosition(const BoneTrack& track, float t, Vector3* out) {
+  const auto& k = track.position;
+  if (k.empty()) return false;
+  float f;
+  size_t i = Bracket(k, t, &f);
+  *out = f <= 0 || i + 1 >= k.size() ? k[i].position : glm::mix(k[i].position, k[i + 1].position, f);
+  return true;
+}
+
+std::shared_ptr<const AnimationClip> AnimationClipSet::Find(const std::string& name) const {
+  for (auto& c : clips)
+    if (c->name == name) return c;
+  return nullptr;
+}
+
+}  // namespace platform

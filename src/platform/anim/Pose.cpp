@@ -1,0 +1,75 @@
+#include "platform/anim/Pose.h"
+
+#include "platform/core/GameObject.h"
+
+namespace platform {
+
+Transform* FindBone(Transform* root, const std::string& path) {
+  Transform* at = root;
+  size_t start = 0;
+  while (at && start < path.size()) {
+    size_t slash = path.find('/', start);
+    std::string name = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+    at = name.empty() ? at : at->Find(name);
+    if (slash == std::string::npos) break;
+    start = slash + 1;
+  }
+  return at;
+}
+
+void Bind(Transform* root, BoundClip& b) {
+  b.bones.clear();
+  for (const BoneTrack& track : b.clip->tracks) b.bones.emplace_back(FindBone(root, track.bone));
+  b.bound = true;
+}
+
+void ApplyClip(const BoundClip& b, float t) {
+  const auto& tracks = b.clip->tracks;
+  for (size_t i = 0; i < tracks.size() && i < b.bones.size(); ++i) {
+    Transform* bone = b.bones[i].get();
+    if (!bone) continue;
+    Quaternion q;
+    if (SampleRotation(tracks[i], t, &q)) bone->setLocalRotation(q);
+    Vector3 p;
+    if (SamplePosition(tracks[i], t, &p)) bone->setLocalPosition(p);
+  }
+}
+
+PoseBlender::Accum& PoseBlender::slot(Transform* bone) {
+  for (auto& a : accum_)
+    if (a.bone == bone) return a;
+  accum_.push_back(Accum{bone});
+  return accum_.back();
+}
+
+void PoseBlender::Add(const BoundClip& b, float t, float weight) {
+  if (weight <= 0) return;
+  const auto& tracks = b.clip->tracks;
+  for (size_t i = 0; i < tracks.size() && i < b.bones.size(); ++i) {
+    Transform* bone = b.bones[i].get();
+    if (!bone) continue;
+    Accum& a = slot(bone);
+    Quaternion q;
+    if (SampleRotation(tracks[i], t, &q)) {
+      // q and -q are the same turn: add on the side of what is there already.
+      if (a.rotWeight > 0 && glm::dot(a.rot, q) < 0) q = -q;
+      a.rot += q * weight;
+      a.rotWeight += weight;
+    }
+    Vector3 p;
+    if (SamplePosition(tracks[i], t, &p)) {
+      a.pos += p * weight;
+      a.posWeight += weight;
+    }
+  }
+}
+
+void PoseBlender::Apply() {
+  for (auto& a : accum_) {
+    if (a.rotWeight > 0 && glm::length(a.rot) > 1e-6f) a.bone->setLocalRotation(glm::normalize(a.rot));
+    if (a.posWeight > 0) a.bone->setLocalPosition(a.pos / a.posWeight);
+  }
+  accum_.clear();
+}
+
+}  // namespace platform

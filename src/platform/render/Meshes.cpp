@@ -1,0 +1,51 @@
+#include "platform/render/Meshes.h"
+
+#include <map>
+
+#include "platform/core/Assets.h"
+#include "platform/core/Debug.h"
+#include "platform/render/Primitives.h"
+
+namespace platform::Meshes {
+namespace {
+std::map<std::string, std::shared_ptr<Mesh>>& Table() {
+  static std::map<std::string, std::shared_ptr<Mesh>> table;
+  return table;
+}
+const bool kRegistered = [] {
+  Assets::RegisterKind("mesh", [](const std::string& id) { return Exists(id); });
+  return true;
+}();
+}  // namespace
+
+std::shared_ptr<Mesh> Add(const std::string& id, MeshData data) {
+  std::string why;
+  if (!IsValidMesh(data, &why)) {
+    Debug::LogError("Meshes: mesh \"" + id + "\" refused: " + why);
+    return nullptr;
+  }
+  auto mesh = std::make_shared<Mesh>(std::move(data), id);
+  Table()[id] = mesh;
+  return mesh;
+}
+
+std::shared_ptr<Mesh> Get(const std::string& id) {
+  auto& t = Table();
+  auto it = t.find(id);
+  if (it != t.end()) return it->second;
+  MeshData data;
+  if (!Primitives::ByName(id, &data)) return nullptr;
+  auto mesh = std::make_shared<Mesh>(std::move(data), id);
+  t[id] = mesh;
+  return mesh;
+}
+
+bool Exists(const std::string& id) {
+  MeshData unused;
+  return Table().count(id) > 0 || Primitives::ByName(id, &unused);
+}
+
+void Remove(const std::string& id) { Table().erase(id); }
+void Clear() { Table().clear(); }
+
+}  // namespace platform::Meshes

@@ -1,0 +1,434 @@
+#include "platform/render/Renderer.h"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <cstring>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/core/Debug.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Runtime.h"
+#include "platform/render/BlobShadow.h"
+#include "platform/render/Camera.h"
+#include "platform/render/GpuResources.h"
+#include "platform/render/Light.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/Primitives.h"
+#include "platform/render/Shaders.h"
+
+namespace platform {
+namespace {
+Renderer* gCurrent = nullptr;
+
+struct Program {
+  GLuint id = 0;
+  GLint viewProj, object, objectNormal, tiling, texture, color, lightDir, lightColor, ambient, cameraPos, fog, fogColor,
+      unlit, cutoff, twoSided;
+  void locate() {
+    auto u = [this](const char* n) { return glGetUniformLocation(id, n); };
+    viewProj = u("uViewProj");
+    object = u("uObject");
+    objectNormal = u("uObjectNormal");
+    tiling = u("uTiling");
+    texture = u("uTexture");
+    color = u("uColor");
+    lightDir = u("uLightDir");
+    lightColor = u("uLightColor");
+    ambient = u("uAmbient");
+    cameraPos = u("uCameraPos");
+    fog = u("uFog");
+    fogColor = u("uFogColor");
+    unlit = u("uUnlit");
+    cutoff = u("uCutoff");
+    twoSided = u("uTwoSided");
+  }
+};
+
+// The view's six planes (normals inward), for sphere tests.
+struct Frustum {
+  glm::vec4 planes[6];
+  explicit Frustum(const glm::mat4& m) {
+    auto row = [&m](int i) { return glm::vec4(m[0][i], m[1][i], m[2][i], m[3][i]); };
+    glm::vec4 r0 = row(0), r1 = row(1), r2 = row(2), r3 = row(3);
+    glm::vec4 p[6] = {r3 + r0, r3 - r0, r3 + r1, r3 - r1, r3 + r2, r3 - r2};
+    for (int i = 0; i < 6; ++i) planes[i] = p[i] / glm::length(glm::vec3(p[i]));
+  }
+  bool sees(Vector3 c, float r) const {
+    for (const auto& p : planes)
+      if (glm::dot(glm::vec3(p), c) + p.w < -r) return false;
+    return true;
+  }
+};
+
+struct Item {
+  MeshRenderer* renderer;
+  Mesh* mesh;
+  glm::mat4 model;
+  float distance;
+};
+struct InstancedItem {
+  InstancedMeshRenderer* renderer;
+  Mesh* mesh;
+  glm::mat4 model;
+  float distance;
+};
+
+float MaxScale(const glm::mat4& m) {
+  return std::max({glm::length(glm::vec3(m[0])), glm::length(glm::vec3(m[1])), glm::length(glm::vec3(m[2]))});
+}
+
+// A soft round shadow: dark in the middle, nothing at the rim.
+Image ShadowImage(int size) {
+  Image img;
+  img.resize(size, size);
+  for (int y = 0; y < size; ++y)
+    for (int x = 0; x < size; ++x) {
+      float dx = (x + 0.5f) / size * 2 - 1, dy = (y + 0.5f) / size * 2 - 1;
+      float d = std::sqrt(dx * dx + dy * dy);
+      float a = Clamp01(1 - d);
+      img.set(x, y, {1, 1, 1, a * a * (3 - 2 * a)});
+    }
+  return img;
+}
+}  // namespace
+
+struct Renderer::Impl {
+  Program lit, instanced;
+  gl::GpuResources res;
+  GLuint white = 0, shadowTex = 0;
+  std::shared_ptr<Mesh> shadowQuad;
+  RenderStats stats;
+  long frame = 0;
+  bool ready = false;
+  unsigned shadowVersion = 0;
+
+  std::vector<Item> opaque, transparent;
+  std::vector<InstancedItem> instOpaque, instTransparent;
+  std::vector<BlobShadow*> shadows;
+
+  void frameUniforms(const Program& p, const glm::mat4& vp, const Lighting& l, Vector3 eye) {
+    glUseProgram(p.id);
+    glUniformMatrix4fv(p.viewProj, 1, GL_FALSE, &vp[0][0]);
+    glUniform3f(p.lightDir, l.direction.x, l.direction.y, l.direction.z);
+    glUniform3f(p.lightColor, l.color.r, l.color.g, l.color.b);
+    glUniform3f(p.ambient, l.ambient.r, l.ambient.g, l.ambient.b);
+    glUniform3f(p.cameraPos, eye.x, eye.y, eye.z);
+    glUniform4f(p.fog, l.fogStart, l.fogEnd, l.fog ? 1.f : 0.f, 0);
+    glUniform3f(p.fogColor, l.fogColor.r, l.fogColor.g, l.fogColor.b);
+    glUniform1i(p.texture, 0);
+  }
+
+  const Texture* textureOf(const Material& m) {
+    if (m.texture.empty()) return nullptr;
+    return Textures::Get(m.texture.id).get();  // a missing one is reported once by the registry
+  }
+
+  void material(const Program& p, const Material& m, Color tint) {
+    glUniform4f(p.color, m.color.r * tint.r, m.color.g * tint.g, m.color.b * tint.b, m.color.a * tint.a);
+    glUniform2f(p.tiling, m.tiling.x, m.tiling.y);
+    glUniform1f(p.unlit, m.unlit ? 1.f : 0.f);
+    glUniform1f(p.cutoff, m.alpha == AlphaMode::Cutout ? 0.5f : 0.0f);
+    glUniform1f(p.twoSided, m.doubleSided ? 1.f : 0.f);
+    if (m.doubleSided) glDisable(GL_CULL_FACE);
+    else glEnable(GL_CULL_FACE);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, res.texture(textureOf(m), white));
+  }
+
+  void draw(const Item& it) {
+    const gl::GpuMesh* g = res.mesh(*it.mesh);
+    if (!g || !g->indexCount) return;
+    material(lit, it.renderer->material, it.renderer->color);
+    glUniformMatrix4fv(lit.object, 1, GL_FALSE, &it.model[0][0]);
+    glm::mat3 normal = glm::transpose(glm::inverse(glm::mat3(it.model)));
+    glUniformMatrix3fv(lit.objectNormal, 1, GL_FALSE, &normal[0][0]);
+    glBindVertexArray(g->vao);
+    glDrawElements(GL_TRIANGLES, g->indexCount, GL_UNSIGNED_INT, nullptr);
+    stats.drawCalls++;
+    stats.triangles += g->indexCount / 3;
+  }
+
+  // What an instanced renderer last drew: its instances placed in the
+  // object's space, their bounding spheres in the world, and which of them
+  // were in view, so an unchanged view uploads nothing.
+  struct InstanceCache {
+    unsigned version = 0;
+    unsigned transformVersion = ~0u;
+    uint64_t meshSerial = 0;
+    unsigned meshVersion = 0;
+    std::vector<gl::InstanceData> all;  // world placement: the vertex stage then does one multiply less
+    std::vector<glm::vec4> spheres;  // world centre, radius
+    std::vector<uint32_t> visible;
+    std::vector<gl::InstanceData> upload;
+    unsigned uploads = 0;
+    long lastUsed = 0;
+  };
+  std::unordered_map<uint64_t, InstanceCache> instanceCaches;
+
+  void draw(const InstancedItem& it, const Frustum& frustum) {
+    InstancedMeshRenderer* r = it.renderer;
+    const auto& list = r->instances();
+    InstanceCache& c = instanceCaches[r->serial()];
+    c.lastUsed = frame;
+    unsigned tv = r->transform()->version();
+    bool rebuilt = c.version != r->instancesVersion() || c.meshSerial != it.mesh->serial() ||
+                   c.meshVersion != it.mesh->version() || c.all.size() != list.size();
+    if (rebuilt || c.transformVersion != tv) {
+      c.version = r->instancesVersion();
+      c.meshSerial = it.mesh->serial();
+      c.meshVersion = it.mesh->version();
+      c.transformVersion = tv;
+      Bounds b = it.mesh->bounds();
+      c.all.resize(list.size());
+      c.spheres.resize(list.size());
+      for (size_t i = 0; i < list.size(); ++i) {
+        const MeshInstance& in = list[i];
+        glm::mat4 m = glm::mat4_cast(in.rotation);
+        m[0] *= in.scale.x;
+        m[1] *= in.scale.y;
+        m[2] *= in.scale.z;
+        m[3] = glm::vec4(in.position, 1);
+        glm::mat4 world = it.model * m;
+        c.all[i].model = world;
+        c.all[i].color[0] = in.color.r;
+        c.all[i].color[1] = in.color.g;
+        c.all[i].color[2] = in.color.b;
+        c.all[i].color[3] = in.color.a;
+        c.spheres[i] = glm::vec4(Vector3(world * glm::vec4(b.center, 1)), b.radius * MaxScale(world));
+      }
+      rebuilt = true;
+    }
+    // Only the instances in view go to the GPU: a stand behind the camera costs nothing.
+    std::vector<uint32_t> visible;
+    visible.reserve(c.all.size());
+    for (uint32_t i = 0; i < c.spheres.size(); ++i)
+      if (frustum.sees(Vector3(c.spheres[i]), c.spheres[i].w)) visible.push_back(i);
+    stats.culled += static_cast<int>(c.all.size() - visible.size());
+    if (visible.empty()) return;
+    if (rebuilt || visible != c.visible) {
+      c.visible = std::move(visible);
+      ++c.uploads;
+    }
+    const gl::GpuInstances* gi = res.instances(r->serial(), *it.mesh, c.uploads, static_cast<int>(c.visible.size()),
+                                               [&c](gl::InstanceData* out) {
+                                                 for (size_t k = 0; k < c.visible.size(); ++k) out[k] = c.all[c.visible[k]];
+                                               });
+    const gl::GpuMesh* g = res.mesh(*it.mesh);
+    if (!gi || !g || !g->indexCount) return;
+    material(instanced, r->material, Color{});
+    glBindVertexArray(gi->vao);
+    glDrawElementsInstanced(GL_TRIANGLES, g->indexCount, GL_UNSIGNED_INT, nullptr, gi->count);
+    stats.drawCalls++;
+    stats.triangles += static_cast<long>(g->indexCount / 3) * gi->count;
+    stats.instances += gi->count;
+  }
+
+  void pruneCaches(long olderThan) {
+    for (auto it = instanceCaches.begin(); it != instanceCaches.end();)
+      it = it->second.lastUsed < olderThan ? instanceCaches.erase(it) : std::next(it);
+  }
+
+  void drawShadows() {
+    if (shadows.empty()) return;
+    const uint64_t key = ~0ull;  // the shadows' own instance list
+    ++shadowVersion;             // they follow their objects: new every frame
+    std::vector<gl::InstanceData> data;
+    for (BlobShadow* s : shadows) {
+      Vector3 p = s->transform()->position();
+      float height = std::max(0.0f, p.y - s->ground);
+      float fade = s->fadeHeight > 0 ? Clamp01(1 - height / s->fadeHeight) : 1;
+      if (fade <= 0 || s->radius <= 0) continue;
+      glm::mat4 m(1);
+      m[0][0] = m[2][2] = s->radius * 2 * (1 + 0.3f * (1 - fade));  // a high object casts a wider, fainter blob
+      m[3] = glm::vec4(p.x, s->ground + 0.015f, p.z, 1);
+      data.push_back({m, {0, 0, 0, Clamp01(s->strength) * fade}});
+    }
+    if (data.empty()) return;
+    const gl::GpuInstances* gi = res.instances(key, *shadowQuad, shadowVersion, static_cast<int>(data.size()),
+                                               [&data](gl::InstanceData* out) {
+                                                 std::memcpy(out, data.data(), data.size() * sizeof(gl::InstanceData));
+                                               });
+    const gl::GpuMesh* g = res.mesh(*shadowQuad);
+    if (!gi || !g) return;
+    Material m;
+    m.unlit = true;
+    m.alpha = AlphaMode::Transparent;
+    material(instanced, m, Color{});
+    glBindTexture(GL_TEXTURE_2D, shadowTex);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(-1, -4);
+    glBindVertexArray(gi->vao);
+    glDrawElementsInstanced(GL_TRIANGLES, g->indexCount, GL_UNSIGNED_INT, nullptr, gi->count);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    stats.drawCalls++;
+    stats.instances += gi->count;
+    stats.triangles += static_cast<long>(g->indexCount / 3) * gi->count;
+  }
+};
+
+Renderer::Renderer() : impl_(std::make_unique<Impl>()) {}
+Renderer::~Renderer() {
+  if (gCurrent == this) gCurrent = nullptr;
+}
+
+Renderer* Renderer::Current() { return gCurrent; }
+bool Renderer::ready() const { return impl_->ready; }
+const RenderStats& Renderer::stats() const { return impl_->stats; }
+
+bool Renderer::Init(std::string* error) {
+  int version = epoxy_gl_version();
+  bool desktop = epoxy_is_desktop_gl();
+  if ((desktop && version < 33) || (!desktop && version < 30)) {
+    const char* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    *error = std::string("OpenGL ") + (desktop ? "3.3" : "ES 3.0") + " is needed; this machine's driver (" +
+             (name ? name : "unknown") + ") offers " + (desktop ? "" : "ES ") + std::to_string(version / 10) + "." +
+             std::to_string(version % 10);
+    return false;
+  }
+  Impl& d = *impl_;
+  std::string why;
+  if (!(d.lit.id = gl::Compile(gl::kLit, &why)) || !(d.instanced.id = gl::Compile(gl::kLitInstanced, &why))) {
+    *error = why;
+    Shutdown();
+    return false;
+  }
+  d.lit.locate();
+  d.instanced.locate();
+  Image white;
+  white.resize(1, 1);
+  white.set(0, 0, Color{});
+  d.white = d.res.makeTexture(white, {true, false});
+  d.shadowTex = d.res.makeTexture(ShadowImage(64), {false, true});
+  d.shadowQuad = std::make_shared<Mesh>(Primitives::Plane(), "blob shadow");
+  d.ready = true;
+  gCurrent = this;
+  return true;
+}
+
+void Renderer::Shutdown() {
+  Impl& d = *impl_;
+  if (d.lit.id) glDeleteProgram(d.lit.id);
+  if (d.instanced.id) glDeleteProgram(d.instanced.id);
+  if (d.white) glDeleteTextures(1, &d.white);
+  if (d.shadowTex) glDeleteTextures(1, &d.shadowTex);
+  d.lit.id = d.instanced.id = d.white = d.shadowTex = 0;
+  d.res.Clear();
+  d.instanceCaches.clear();
+  d.ready = false;
+  if (gCurrent == this) gCurrent = nullptr;
+}
+
+unsigned Renderer::TextureFor(const std::string& id) {
+  if (id.empty()) return impl_->white;
+  return impl_->res.texture(Textures::Get(id).get(), impl_->white);
+}
+
+void Renderer::RenderScene(int width, int height) {
+  Impl& d = *impl_;
+  d.stats = {};
+  if (!d.ready || width <= 0 || height <= 0) return;
+  d.res.BeginFrame(++d.frame);
+
+  glViewport(0, 0, width, height);
+  Camera* cam = Camera::Current();
+  Color sky = cam ? cam->clearColor : Color{0.1f, 0.1f, 0.1f, 1};
+  glDepthMask(GL_TRUE);
+  glClearColor(sky.r, sky.g, sky.b, 1);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  if (!cam) return;
+
+  glm::mat4 vp = cam->projectionMatrix(static_cast<float>(width) / height) * cam->viewMatrix();
+  Vector3 eye = cam->transform()->position();
+  Frustum frustum(vp);
+  Lighting light = CurrentLighting();
+
+  d.opaque.clear();
+  d.transparent.clear();
+  d.instOpaque.clear();
+  d.instTransparent.clear();
+  d.shadows.clear();
+  Runtime::Get().scene().forEachLive([&](Component& c) {
+    if (auto* r = dynamic_cast<MeshRenderer*>(&c)) {
+      Mesh* m = r->sharedMesh();
+      if (!m) return;
+      glm::mat4 model = r->transform()->localToWorld();
+      Bounds b = m->bounds();
+      Vector3 centre = Vector3(model * glm::vec4(b.center, 1));
+      if (!frustum.sees(centre, b.radius * MaxScale(model))) {
+        d.stats.culled++;
+        return;
+      }
+      Item it{r, m, model, glm::length(centre - eye)};
+      (r->material.alpha == AlphaMode::Transparent ? d.transparent : d.opaque).push_back(it);
+    } else if (auto* ir = dynamic_cast<InstancedMeshRenderer*>(&c)) {
+      Mesh* m = ir->sharedMesh();
+      if (!m) return;
+      glm::mat4 model = ir->transform()->localToWorld();
+      InstancedItem it{ir, m, model, glm::length(Vector3(model[3]) - eye)};
+      (ir->material.alpha == AlphaMode::Transparent ? d.instTransparent : d.instOpaque).push_back(it);
+    } else if (auto* s = dynamic_cast<BlobShadow*>(&c)) {
+      d.shadows.push_back(s);
+    }
+  });
+
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glFrontFace(GL_CW);  // fronts are clockwise in the engine's left-handed view
+  glCullFace(GL_BACK);
+  glDisable(GL_BLEND);
+
+  d.frameUniforms(d.lit, vp, light, eye);
+  for (const Item& it : d.opaque) d.draw(it);
+  d.frameUniforms(d.instanced, vp, light, eye);
+  for (const InstancedItem& it : d.instOpaque) d.draw(it, frustum);
+  d.drawShadows();
+
+  if (!d.transparent.empty() || !d.instTransparent.empty()) {
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    auto far = [](const auto& a, const auto& b) { return a.distance > b.distance; };
+    std::stable_sort(d.transparent.begin(), d.transparent.end(), far);
+    std::stable_sort(d.instTransparent.begin(), d.instTransparent.end(), far);
+    d.frameUniforms(d.lit, vp, light, eye);
+    for (const Item& it : d.transparent) d.draw(it);
+    d.frameUniforms(d.instanced, vp, light, eye);
+    for (const InstancedItem& it : d.instTransparent) d.draw(it, frustum);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+  }
+  glBindVertexArray(0);
+  glEnable(GL_CULL_FACE);
+
+  // Meshes and textures nobody drew for ten seconds or so give their GL memory back.
+  if (d.frame % 600 == 0) {
+    d.res.Prune(d.frame - 600);
+    d.pruneCaches(d.frame - 600);
+  }
+}
+
+bool Renderer::ReadPixels(Image* out) const {
+  if (!impl_->ready) return false;
+  GLint vp[4] = {0, 0, 0, 0};
+  glGetIntegerv(GL_VIEWPORT, vp);
+  int w = vp[2], h = vp[3];
+  if (w <= 0 || h <= 0) return false;
+  std::vector<uint8_t> raw(static_cast<size_t>(w) * h * 4);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, raw.data());
+  out->resize(w, h);
+  size_t row = static_cast<size_t>(w) * 4;
+  for (int y = 0; y < h; ++y)  // GL's rows run from the bottom
+    std::memcpy(&out->rgba[static_cast<size_t>(y) * row], &raw[static_cast<size_t>(h - 1 - y) * row], row);
+  for (size_t i = 3; i < out->rgba.size(); i += 4) out->rgba[i] = 255;  // a screenshot is opaque
+  return true;
+}
+
+}  // namespace platform

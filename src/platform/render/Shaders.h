@@ -1,0 +1,26 @@
+#pragma once
+// Every GLSL program of the renderer, kept here. The sources are written in
+// the common subset of GLSL 3.30 and GLSL ES 3.00; the version line is
+// chosen at run time for the context (desktop core or ES).
+#include <string>
+
+namespace platform::gl {
+
+// "#version 330 core" or "#version 300 es" + precision, for the current context.
+std::string VersionHeader();
+
+struct ProgramSource {
+  const char* name;
+  const char* vertex;
+  const char* fragment;
+  const char* defines;  // lines put after the version header
+};
+
+extern const ProgramSource kLit;           // meshes: lit, fogged, textured
+extern const ProgramSource kLitInstanced;  // the same with per-instance matrix and colour
+extern const ProgramSource kScreen;        // 2D quads in pixels (the UI)
+
+// Compiles and links; 0 with the compiler's log in `error` on failure.
+unsigned Compile(const ProgramSource& src, std::string* error);
+
+}  // namespace platform::gl

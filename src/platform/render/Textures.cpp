@@ -1,0 +1,120 @@
+#include "platform/render/Textures.h"
+
+#include <stb/stb_image.h>
+#include <stb/stb_image_write.h>
+
+#include <atomic>
+#include <cstring>
+#include <filesystem>
+#include <map>
+#include <set>
+
+#include "platform/core/Assets.h"
+#include "platform/core/Debug.h"
+#include "platform/core/Runtime.h"
+
+namespace platform::Textures {
+namespace fs = std::filesystem;
+namespace {
+struct Table {
+  std::map<std::string, std::shared_ptr<const Texture>> textures;
+  std::set<std::string> failed;
+};
+Table& T() {
+  static Table t;
+  return t;
+}
+std::atomic<uint64_t> gSerial{1};
+
+bool SafeId(const std::string& id) { return !id.empty() && id.find("..") == std::string::npos && id[0] != '/'; }
+fs::path FileOf(const std::string& id) { return fs::path(Directory()) / (id + ".png"); }
+
+const bool kRegistered = [] {
+  Assets::RegisterKind("texture", [](const std::string& id) { return Exists(id); });
+  return true;
+}();
+}  // namespace
+
+std::string Directory() { return (fs::path(Runtime::Get().assetRoot) / "textures").string(); }
+
+std::shared_ptr<const Texture> Add(const std::string& id, Image image, TextureOptions options) {
+  if (image.width <= 0 || image.height <= 0 ||
+      image.rgba.size() != static_cast<size_t>(image.width) * image.height * 4) {
+    Debug::LogError("Textures: texture \"" + id + "\" refused: its pixels do not match " +
+                    std::to_string(image.width) + " x " + std::to_string(image.height));
+    return nullptr;
+  }
+  auto t = std::make_shared<Texture>();
+  t->id = id;
+  t->image = std::move(image);
+  t->options = options;
+  t->serial = gSerial++;
+  T().failed.erase(id);
+  T().textures[id] = t;
+  return t;
+}
+
+std::shared_ptr<const Texture> Get(const std::string& id) {
+  Table& t = T();
+  auto it = t.textures.find(id);
+  if (it != t.textures.end()) return it->second;
+  if (t.failed.count(id)) return nullptr;
+  Image image;
+  std::string error;
+  if (!SafeId(id)) error = "\"" + id + "\" is not a texture id";
+  else if (!fs::exists(FileOf(id))) error = "no texture \"" + id + "\" (" + FileOf(id).string() + ")";
+  else LoadPng(FileOf(id).string(), &image, &error);
+  if (!error.empty()) {
+    t.failed.insert(id);
+    Debug::LogError("Textures: " + error);
+    return nullptr;
+  }
+  return Add(id, std::move(image));
+}
+
+bool Exists(const std::string& id) {
+  if (T().textures.count(id)) return true;
+  std::error_code ec;
+  return SafeId(id) && fs::is_regular_file(FileOf(id), ec);
+}
+
+void Remove(const std::string& id) {
+  T().textures.erase(id);
+  T().failed.erase(id);
+}
+
+void Clear() {
+  T().textures.clear();
+  T().failed.clear();
+}
+
+bool LoadPng(const std::string& path, Image* out, std::string* error) {
+  int w = 0, h = 0, n = 0;
+  unsigned char* pixels = stbi_load(path.c_str(), &w, &h, &n, 4);
+  if (!pixels) {
+    if (error) *error = path + ": cannot read the picture (" + (stbi_failure_reason() ? stbi_failure_reason() : "?") + ")";
+    return false;
+  }
+  out->resize(w, h);
+  std::memcpy(out->rgba.data(), pixels, out->rgba.size());
+  stbi_image_free(pixels);
+  return true;
+}
+
+bool SavePng(const std::string& path, const Image& image, std::string* error) {
+  if (image.width <= 0 || image.height <= 0 ||
+      image.rgba.size() != static_cast<size_t>(image.width) * image.height * 4) {
+    if (error) *error = path + ": nothing to save";
+    return false;
+  }
+  std::error_code ec;
+  fs::path parent = fs::path(path).parent_path();
+  if (!parent.empty()) fs::create_directories(parent, ec);
+  if (!stbi_write_png(path.c_str(), image.width, image.height, 4, image.rgba.data(), image.width * 4)) {
+    if (error) *error = "cannot write " + path;
+    return false;
+  }
+  return true;
+}
+
+}  // namespace platform::Textures

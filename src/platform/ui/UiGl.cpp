@@ -1,0 +1,246 @@
+#include "platform/ui/UiGl.h"
+
+#include <epoxy/gl.h>
+
+#include <map>
+#include <vector>
+
+#include "platform/core/Debug.h"
+#include "platform/ui/BuiltinTextures.h"
+#include "platform/ui/UiMesh.h"
+
+namespace platform::ui::UiGl {
+namespace {
+
+const char* kVertex = R"(
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform vec2 uScreen;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+  vUv = aUv;
+  vColor = aColor;
+  gl_Position = vec4(aPosition.x / uScreen.x * 2.0 - 1.0, 1.0 - aPosition.y / uScreen.y * 2.0, 0.0, 1.0);
+}
+)";
+const char* kFragment = R"(
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTexture;
+out vec4 fragColor;
+void main() { fragColor = vColor * texture(uTexture, vUv); }
+)";
+
+struct GpuTexture {
+  GLuint id = 0;
+  uint64_t version = 0;
+  bool seen = false;
+};
+
+struct GlState {
+  bool ready = false, failed = false;
+  GLuint program = 0, vao = 0, vbo = 0, white = 0;
+  GLint uScreen = -1, uTexture = -1;
+  std::map<std::string, GpuTexture> textures;
+  std::map<std::string, bool> warned;
+  TextureSource source;
+  UiMesh mesh;
+};
+GlState& G() {
+  static GlState s;
+  return s;
+}
+
+std::string Header() {
+  return epoxy_is_desktop_gl() ? "#version 330 core\n" : "#version 300 es\nprecision mediump float;\n";
+}
+
+GLuint Stage(GLenum kind, const char* body, std::string* error) {
+  std::string text = Header() + body;
+  const char* p = text.c_str();
+  GLuint s = glCreateShader(kind);
+  glShaderSource(s, 1, &p, nullptr);
+  glCompileShader(s);
+  GLint ok = 0;
+  glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
+  if (!ok) {
+    char log[1024] = {};
+    glGetShaderInfoLog(s, sizeof log, nullptr, log);
+    *error = std::string("UI shader: ") + log;
+    glDeleteShader(s);
+    return 0;
+  }
+  return s;
+}
+
+void Upload(GLuint tex, const ::platform::Image& img) {
+  glBindTexture(GL_TEXTURE_2D, tex);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, img.width, img.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, img.rgba.data());
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
+// The GL texture for an id, uploaded again whenever its picture changed.
+GLuint TextureFor(const std::string& id) {
+  GlState& s = G();
+  if (id.empty()) return s.white;
+  uint64_t version = 0;
+  const ::platform::Image* img = nullptr;
+  int builtinVersion = 0;
+  if (const ::platform::Image* b = BuiltinTextures::Find(id, &builtinVersion)) {
+    img = b;
+    version = static_cast<uint64_t>(builtinVersion);
+  } else if (s.source) {
+    img = s.source(id, &version);
+  }
+  if (!img || img->width <= 0 || img->height <= 0 ||
+      img->rgba.size() != static_cast<size_t>(img->width) * img->height * 4) {
+    if (!s.warned[id]) Debug::LogError("UI: no texture \"" + id + "\"; drawn plain");
+    s.warned[id] = true;
+    return s.white;
+  }
+  GpuTexture& t = s.textures[id];
+  if (!t.id) glGenTextures(1, &t.id);
+  if (!t.seen || t.version != version) {
+    Upload(t.id, *img);
+    t.version = version;
+    t.seen = true;
+  }
+  return t.id;
+}
+
+}  // namespace
+
+void SetTextureSource(TextureSource source) { G().source = std::move(source); }
+
+bool Init(std::string* error) {
+  GlState& s = G();
+  if (s.ready) return true;
+  GLuint vs = Stage(GL_VERTEX_SHADER, kVertex, error);
+  GLuint fs = vs ? Stage(GL_FRAGMENT_SHADER, kFragment, error) : 0;
+  if (!vs || !fs) {
+    if (vs) glDeleteShader(vs);
+    return false;
+  }
+  s.program = glCreateProgram();
+  glAttachShader(s.program, vs);
+  glAttachShader(s.program, fs);
+  glLinkProgram(s.program);
+  glDeleteShader(vs);
+  glDeleteShader(fs);
+  GLint ok = 0;
+  glGetProgramiv(s.program, GL_LINK_STATUS, &ok);
+  if (!ok) {
+    *error = "UI shader: does not link";
+    glDeleteProgram(s.program);
+    s.program = 0;
+    return false;
+  }
+  s.uScreen = glGetUniformLocation(s.program, "uScreen");
+  s.uTexture = glGetUniformLocation(s.program, "uTexture");
+  glGenVertexArrays(1, &s.vao);
+  glGenBuffers(1, &s.vbo);
+  glBindVertexArray(s.vao);
+  glBindBuffer(GL_ARRAY_BUFFER, s.vbo);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertex), reinterpret_cast<void*>(offsetof(UiVertex, position)));
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertex), reinterpret_cast<void*>(offsetof(UiVertex, uv)));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(UiVertex), reinterpret_cast<void*>(offsetof(UiVertex, color)));
+  glBindVertexArray(0);
+  ::platform::Image white;
+  white.resize(1, 1);
+  white.set(0, 0, {1, 1, 1, 1});
+  glGenTextures(1, &s.white);
+  Upload(s.white, white);
+  s.ready = true;
+  return true;
+}
+
+void Draw(const DrawList& list) {
+  GlState& s = G();
+  if (!s.ready) {
+    if (s.failed) return;
+    std::string error;
+    if (!Init(&error)) {
+      s.failed = true;
+      Debug::LogError(error + "; the UI is not drawn");
+      return;
+    }
+  }
+  if (list.width <= 0 || list.height <= 0) return;
+  BuildUiMesh(list, &s.mesh);
+  if (s.mesh.vertices.empty()) return;
+  glViewport(0, 0, list.width, list.height);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glDepthMask(GL_FALSE);
+  glEnable(GL_BLEND);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glUseProgram(s.program);
+  glUniform2f(s.uScreen, static_cast<float>(list.width), static_cast<float>(list.height));
+  glUniform1i(s.uTexture, 0);
+  glActiveTexture(GL_TEXTURE0);
+  glBindVertexArray(s.vao);
+  glBindBuffer(GL_ARRAY_BUFFER, s.vbo);
+  // Every texture first: a text batch may grow the atlas before it is drawn.
+  std::vector<GLuint> ids;
+  for (const UiBatch& b : s.mesh.batches) ids.push_back(TextureFor(b.texture));
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(s.mesh.vertices.size() * sizeof(UiVertex)),
+               s.mesh.vertices.data(), GL_STREAM_DRAW);
+  for (size_t i = 0; i < s.mesh.batches.size(); ++i) {
+    const UiBatch& b = s.mesh.batches[i];
+    if (b.clipped) {
+      glEnable(GL_SCISSOR_TEST);
+      // GL's scissor has its origin at the bottom left.
+      glScissor(static_cast<GLint>(b.clip.x), static_cast<GLint>(list.height - (b.clip.y + b.clip.height)),
+                static_cast<GLsizei>(b.clip.width), static_cast<GLsizei>(b.clip.height));
+    } else {
+      glDisable(GL_SCISSOR_TEST);
+    }
+    glBindTexture(GL_TEXTURE_2D, ids[i]);
+    glDrawArrays(GL_TRIANGLES, static_cast<GLint>(b.first), static_cast<GLsizei>(b.count));
+  }
+  glDisable(GL_SCISSOR_TEST);
+  glDisable(GL_BLEND);
+  glDepthMask(GL_TRUE);
+  glEnable(GL_DEPTH_TEST);
+  glBindVertexArray(0);
+  glUseProgram(0);
+}
+
+void UseAsPresenter() { SetPresenter(Draw); }
+
+void Shutdown() {
+  GlState& s = G();
+  if (s.ready) {
+    for (auto& [id, t] : s.textures) glDeleteTextures(1, &t.id);
+    glDeleteTextures(1, &s.white);
+    glDeleteBuffers(1, &s.vbo);
+    glDeleteVertexArrays(1, &s.vao);
+    glDeleteProgram(s.program);
+  }
+  auto source = std::move(s.source);
+  s = GlState{};
+  s.source = std::move(source);
+}
+
+bool ReadPixels(int width, int height, ::platform::Image* out) {
+  if (width <= 0 || height <= 0) return false;
+  out->resize(width, height);
+  std::vector<uint8_t> rows(out->rgba.size());
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+  size_t stride = static_cast<size_t>(width) * 4;
+  for (int y = 0; y < height; ++y)  // GL's first row is the bottom one
+    std::copy_n(&rows[(height - 1 - y) * stride], stride, &out->rgba[y * stride]);
+  return glGetError() == GL_NO_ERROR;
+}
+
+}  // namespace platform::ui::UiGl

@@ -1,0 +1,330 @@
+#include "platform/ui/UiSystem.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/Statics.h"
+#include "platform/input/Input.h"
+#include "platform/input/VirtualJoystick.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/DrawList.h"
+#include "platform/ui/Graphics.h"
+#include "platform/ui/Gui.h"
+#include "platform/ui/ScreenElements.h"
+#include "platform/ui/Touchable.h"
+
+namespace platform::ui {
+
+// A button's pressed look follows the touches delivered here.
+struct PointerEvents {
+  static void Set(Button* b, bool on) { b->pressed_ = on; }
+};
+
+namespace {
+
+struct Press {
+  Ref<GameObject> target;
+  bool inside = true;
+};
+
+struct SystemState {
+  std::vector<Hit> hits;       // topmost first
+  std::map<int, Press> presses;  // by touch id
+  std::function<bool(Vector3, Vector2*)> project;
+};
+SystemState& U() {
+  static SystemState s;
+  return s;
+}
+
+Color Mul(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
+bool Live(const Component* c) { return c && c->isActiveAndEnabled(); }
+
+template <class T>
+std::vector<T*> Enabled() {
+  std::vector<T*> out;
+  for (T* c : Runtime::Get().scene().FindObjectsOfType<T>())
+    if (c->enabled()) out.push_back(c);
+  return out;
+}
+
+void Quad(DrawList& dl, Rect r, const std::string& texture, Color color, const char* source) {
+  DrawCommand d;
+  d.kind = DrawKind::Texture;
+  d.rect = r;
+  d.texture = texture;
+  d.color = color;
+  d.source = source;
+  dl.commands.push_back(std::move(d));
+}
+
+void TextCmd(DrawList& dl, Rect r, const std::string& text, int size, Color color, TextAnchor align, bool wrap, bool bold,
+             const char* source) {
+  if (text.empty()) return;
+  DrawCommand d;
+  d.kind = DrawKind::Text;
+  d.rect = r;
+  d.text = text;
+  d.fontSize = std::max(1, size);
+  d.color = color;
+  d.alignment = align;
+  d.wrap = wrap;
+  d.bold = bold;
+  d.source = source;
+  dl.commands.push_back(std::move(d));
+}
+
+int Scaled(int designSize) { return static_cast<int>(std::lround(designSize * ScaleFactor())); }
+
+// Screen elements, back to front by their z, scene order among equals.
+void DrawScreenElements(DrawList& dl, std::vector<Hit>& hits) {
+  struct Item {
+    float z;
+    size_t order;
+    Component* c;
+  };
+  std::vector<Item> items;
+  for (auto* c : Enabled<ScreenImage>()) items.push_back({c->transform()->position().z, items.size(), c});
+  for (auto* c : Enabled<ScreenText>()) items.push_back({c->transform()->position().z, items.size(), c});
+  for (auto* c : Enabled<Touchable>())
+    if (!c->gameObject()->GetComponent<ScreenImage>() && !c->gameObject()->GetComponent<RectTransform>())
+      items.push_back({c->transform()->position().z, items.size(), c});
+  std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.z < b.z; });
+  for (const Item& it : items) {
+    GameObject* go = it.c->gameObject();
+    auto* touch = go->GetComponent<Touchable>();
+    bool handles = Live(touch);
+    if (auto* img = dynamic_cast<ScreenImage*>(it.c)) {
+      Rect r = img->screenRect();
+      Quad(dl, r, img->texture.id, img->color, "screen");
+      if (handles) hits.push_back({r, go, true});
+    } else if (auto* txt = dynamic_cast<ScreenText*>(it.c)) {
+      Vector2 p = txt->screenPoint();
+      // A rect of no size at the anchor point: the anchor says which way the text grows.
+      TextCmd(dl, {p.x, p.y, 0, 0}, txt->text, Scaled(txt->fontSize), txt->color, txt->anchor, false, txt->bold,
+              "screen");
+    } else if (handles) {
+      hits.push_back({touch->screenRect(), go, true});
+    }
+  }
+}
+
+// The component that answers touches on this canvas element: a Button or
+// Touchable on it or on an ancestor inside the same canvas.
+GameObject* Handler(GameObject* go) {
+  for (Transform* t = go->transform(); t; t = t->parent()) {
+    GameObject* o = t->gameObject();
+    if (Live(o->GetComponent<Button>()) || Live(o->GetComponent<Touchable>())) return o;
+    if (o->GetComponent<Canvas>()) break;
+  }
+  return nullptr;
+}
+
+void DrawCanvasObject(DrawList& dl, std::vector<Hit>& hits, GameObject* go) {
+  if (!go->activeInHierarchy()) return;
+  auto* rt = go->GetComponent<RectTransform>();
+  Rect r = rt ? rt->screenRect() : Rect{};
+  if (go->GetComponent<Canvas>()) {
+    float h = static_cast<float>(Input::screenHeight());
+    r = {0, 0, static_cast<float>(Input::screenWidth()), h};
+  }
+  for (auto& c : go->components()) {
+    if (!c->enabled()) continue;
+    if (auto* img = dynamic_cast<Image*>(c.get())) {
+      Color col = img->color;
+      if (auto* b = go->GetComponent<Button>(); Live(b)) {
+        if (!b->interactable) col = Mul(col, b->disabledColor);
+        else if (b->pressed()) col = Mul(col, b->pressedColor);
+      }
+      Quad(dl, r, img->texture.id, col, "canvas");
+      if (img->raycastTarget) {
+        GameObject* handler = Handler(go);
+        hits.push_back({r, handler ? handler : go, handler != nullptr});
+      }
+    } else if (auto* txt = dynamic_cast<Text*>(c.get())) {
+      TextCmd(dl, r, txt->text, Scaled(txt->fontSize), txt->color, txt->alignment, txt->wrap, txt->bold, "canvas");
+    }
+  }
+  // Children may be reordered by what they call; walk a copy.
+  std::vector<Transform*> children = go->transform()->children();
+  for (Transform* child : children) DrawCanvasObject(dl, hits, child->gameObject());
+}
+
+void DrawCanvases(DrawList& dl, std::vector<Hit>& hits) {
+  std::vector<Canvas*> roots;
+  for (Canvas* c : Enabled<Canvas>()) {
+    Transform* up = c->transform()->parent();
+    if (!up || !CanvasOf(up->gameObject())) roots.push_back(c);
+  }
+  std::stable_sort(roots.begin(), roots.end(), [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+  for (Canvas* c : roots) DrawCanvasObject(dl, hits, c->gameObject());
+}
+
+const Hit* TopmostAt(Vector2 p) {
+  for (const Hit& h : U().hits)
+    if (h.screen.Contains(p)) return &h;
+  return nullptr;
+}
+
+const Hit* HitOf(const GameObject* go) {
+  for (const Hit& h : U().hits)
+    if (h.object == go) return &h;
+  return nullptr;
+}
+
+enum class Call { Down, Up, UpAsButton, Exit };
+
+// Calls one handler on every live component of the object; any of them may
+// switch objects off or destroy them, so each is checked before its call.
+void Send(GameObject* go, Call call) {
+  std::vector<Ref<Component>> targets;
+  for (auto& c : go->components()) targets.emplace_back(c.get());
+  for (auto& ref : targets) {
+    Component* c = ref.get();
+    if (!c || !c->isActiveAndEnabled()) continue;
+    switch (call) {
+      case Call::Down: c->OnMouseDown(); break;
+      case Call::Up: c->OnMouseUp(); break;
+      case Call::UpAsButton: c->OnMouseUpAsButton(); break;
+      case Call::Exit: c->OnPointerExit(); break;
+    }
+  }
+}
+
+void SetPressed(GameObject* go, bool on) {
+  if (auto* b = go ? go->GetComponent<Button>() : nullptr) PointerEvents::Set(b, on);
+}
+
+void DeliverTouches() {
+  SystemState& s = U();
+  float h = static_cast<float>(Input::screenHeight());
+  std::map<int, bool> seen;
+  for (const Touch& t : Input::touches()) {
+    seen[t.fingerId] = true;
+    Vector2 p{t.position.x, h - t.position.y};
+    if (t.phase == TouchPhase::Began) {
+      const Hit* hit = TopmostAt(p);
+      if (!hit || !hit->handles) continue;
+      auto* b = hit->object->GetComponent<Button>();
+      if (Live(b) && !b->interactable) continue;
+      Ref<GameObject> target(hit->object);
+      s.presses[t.fingerId] = {target, true};
+      SetPressed(hit->object, true);
+      Send(hit->object, Call::Down);
+      continue;
+    }
+    auto it = s.presses.find(t.fingerId);
+    if (it == s.presses.end()) continue;
+    GameObject* go = it->second.target.get();
+    if (!go) {
+      s.presses.erase(it);
+      continue;
+    }
+    const Hit* own = HitOf(go);
+    bool inside = own && own->screen.Contains(p);
+    if (t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled) {
+      s.presses.erase(it);
+      SetPressed(go, false);
+      Ref<GameObject> keep(go);
+      Send(go, Call::Up);
+      const Hit* top = TopmostAt(p);
+      if (t.phase == TouchPhase::Ended && keep && top && top->object == go) {
+        Send(go, Call::UpAsButton);
+        if (auto* b = keep ? go->GetComponent<Button>() : nullptr; Live(b) && b->interactable) b->Click();
+      }
+      continue;
+    }
+    if (it->second.inside && !inside) {
+      it->second.inside = false;
+      SetPressed(go, false);
+      Send(go, Call::Exit);
+    } else if (!it->second.inside && inside) {
+      it->second.inside = true;
+      SetPressed(go, true);
+    }
+  }
+  // Touches that vanished without an end (a reset) let go of what they held.
+  for (auto it = s.presses.begin(); it != s.presses.end();) {
+    if (seen.count(it->first)) {
+      ++it;
+      continue;
+    }
+    SetPressed(it->second.target.get(), false);
+    it = s.presses.erase(it);
+  }
+}
+
+bool BlocksJoystick(Vector2 p) {
+  for (const Hit& h : U().hits)
+    if (h.screen.Contains(p)) return true;
+  for (const Rect& r : GuiPass::ButtonAreas())
+    if (r.Contains(p)) return true;
+  return false;
+}
+
+}  // namespace
+
+namespace UiSystem {
+
+void BeginGUI() {
+  DrawList& dl = MutableDrawList();
+  dl.clear();
+  dl.width = Input::screenWidth();
+  dl.height = Input::screenHeight();
+  std::vector<Hit> hits;
+  DrawScreenElements(dl, hits);
+  DrawCanvases(dl, hits);
+  std::reverse(hits.begin(), hits.end());
+  U().hits = std::move(hits);
+  DeliverTouches();
+  GuiPass::Begin();
+}
+
+void EndGUI() {
+  GuiPass::End();
+  Joystick::Draw(MutableDrawList());
+  Present();
+}
+
+const std::vector<Hit>& Hits() { return U().hits; }
+
+void SetWorldToScreen(std::function<bool(Vector3, Vector2*)> project) { U().project = std::move(project); }
+bool WorldToScreen(Vector3 world, Vector2* pixel) { return U().project && U().project(world, pixel); }
+
+void Reset() {
+  auto project = std::move(U().project);
+  U() = SystemState{};
+  U().project = std::move(project);
+  MutableDrawList().clear();
+}
+
+void Install() {
+  static const bool once = [] {
+    Statics::AddReset([] {
+      Reset();
+      GuiPass::Reset();
+    });
+    DumpSections::Add("gui", [] { return GuiPass::RecordsJson(); });
+    DumpSections::Add("joystick", [] {
+      return nlohmann::json{{"horizontal", Input::JoystickAxis("Horizontal")},
+                            {"vertical", Input::JoystickAxis("Vertical")},
+                            {"held", Joystick::held()},
+                            {"shown", Joystick::Active() != nullptr}};
+    });
+    return true;
+  }();
+  (void)once;
+  FrameHooks& hooks = Runtime::Get().hooks;
+  hooks.beginGUI = BeginGUI;
+  hooks.endGUI = EndGUI;
+  hooks.beforeEachGUI = GuiPass::BeforeEachCall;
+  Joystick::SetBlocker(BlocksJoystick);
+}
+
+}  // namespace UiSystem
+}  // namespace platform::ui

@@ -1,0 +1,153 @@
+// The controllable player's controls: the virtual joystick, the four touch
+// buttons, sprint, and the keyboard for test play.
+#include <algorithm>
+#include <cmath>
+
+#include "match/GameManager.h"
+#include "platform/anim/Animation.h"
+#include "platform/core/Time.h"
+#include "platform/input/Input.h"
+#include "players/Player.h"
+
+using namespace platform;
+
+namespace {
+constexpr float kStickDeadZone = 0.1f;
+constexpr float kKeyDeadZone = 0.1f;
+constexpr float kKeyTurn = 20;  // degrees per second per unit of moveSpeed
+constexpr float kSprintClipSpeed = 1.5f;
+}  // namespace
+
+// The stick's axes are screen directions; the camera looks the other way in
+// the second half, so they are mirrored there. While play waits the stick is dead.
+void Player::Steer() {
+  const GameManager& gm = GameManager::SharedObject();
+  float a = !gm.IsGameReady ? 0.0f : (gm.IsFirstHalf ? 1.0f : -1.0f);
+  float h = Input::JoystickAxis("Horizontal"), v = Input::JoystickAxis("Vertical");
+  if (!(std::fabs(a * h) > kStickDeadZone || std::fabs(a * v) > kStickDeadZone)) return;
+  Transform* self = transform();
+  if (!Playing(kShot)) self->Translate({0, 0, moveSpeed * kStride * Time::deltaTime()});
+  isMoving = true;
+  if (!Playing(kRun) && !Playing(kShot)) StartClip(kRun);
+  float yaw = std::atan2(-a * v, a * h) * kRad2Deg + 90;
+  self->setRotation(Euler(0, yaw, 0));
+}
+
+void Player::ReadTouches() {
+  for (const Touch& t : Input::touches())
+    if (!ReadTouch(t)) break;
+}
+
+// One touch, compared in GUI space. A button fires on the release of any
+// touch while it is held: the releasing finger need not be over it.
+bool Player::ReadTouch(const Touch& touch) {
+  const Vector2 at{touch.position.x, static_cast<float>(Input::screenHeight()) - touch.position.y};
+  const TouchPhase phase = touch.phase;
+  const bool ended = phase == TouchPhase::Ended;
+
+  if (phase != TouchPhase::Canceled && HasTheBall()) {
+    if (sprintButtonRect.Contains(at) && !ended) {
+      sprintButtonPressed = true;
+      return false;
+    }
+    if (ended && sprintButtonPressed) {
+      sprintButtonPressed = false;
+      return false;
+    }
+    if (passButtonRect.Contains(at) && !ended) {
+      passButtonPressed = true;
+    } else if (ended && passButtonPressed) {
+      passButtonPressed = false;
+      StartSequence(PassTheBall());
+      return false;
+    }
+    if (shootButtonRect.Contains(at) && !ended) {
+      shootButtonPressed = true;
+    } else if (ended && shootButtonPressed) {
+      shootButtonPressed = false;
+      progress = 1;
+      StartSequence(KickTheBall());
+      return false;
+    }
+  }
+
+  if (phase == TouchPhase::Canceled) {
+    sprintButtonPressed = passButtonPressed = shootButtonPressed = false;
+  } else if (HasTheBall()) {
+    if (progress > 0) StartSequence(KickTheBall());
+  } else {
+    if (sprintButtonRect.Contains(at) && !ended) {
+      sprintButtonPressed = true;
+      return false;
+    }
+    if (ended && sprintButtonPressed) {
+      sprintButtonPressed = false;
+      return false;
+    }
+    if (tackleButtonRect.Contains(at) && !ended) {
+      tackleButtonPressed = true;
+    } else if (ended && tackleButtonPressed) {
+      tackleButtonPressed = false;
+      TryTackle();
+      return false;
+    }
+  }
+  return true;
+}
+
+// A failed tackle (cooldown, no owner, too far, play stopped) only lets the
+// button go.
+void Player::TryTackle() {
+  BallScript* ball = theBallScript.get();
+  Transform* self = transform();
+  Transform* owner = ball ? ball->ownerPlayer.get() : nullptr;
+  if (!(Time::time() - lastTackleTime > kTackleCooldown && owner &&
+        Distance(owner->position(), self->position()) < kTackleRange && GameManager::SharedObject().IsGameReady))
+    return;
+  // A goalkeeper's hand has no clips of its own.
+  if (auto* anim = owner->gameObject()->GetComponent<Animation>(); anim && anim->HasClip(kTackled))
+    anim->Play(kTackled);
+  ball->SetOwner(self);
+  lastTackleTime = Time::time();
+}
+
+void Player::Sprint() {
+  if (sprintButtonPressed && sprintStamina > 0) {
+    sprintStamina -= Time::deltaTime();
+    moveSpeed = kSprintSpeed;
+    SetClipSpeed(kRun, kSprintClipSpeed);
+  } else {
+    SetClipSpeed(kRun, 1);
+    moveSpeed = kRunSpeed;
+  }
+}
+
+// The standard axes: up runs along the facing, left and right turn. Space
+// charges; on release a charge above one half shoots, a smaller one passes.
+void Player::ReadKeys() {
+  Transform* self = transform();
+  const float dt = Time::deltaTime();
+  auto busy = [this] { return Playing(kShot) || Playing(kPass) || Playing(kTackled); };
+  auto playRun = [&] {
+    if (!Playing(kRun) && !busy()) StartClip(kRun);
+  };
+
+  if (Input::GetAxis("Vertical") > kKeyDeadZone) {
+    if (!busy()) self->Translate({0, 0, moveSpeed * kStride * dt});
+    isMoving = true;
+    playRun();
+  }
+  float h = Input::GetAxis("Horizontal");
+  float turn = h < 0 ? -kKeyTurn : (h > 0 ? kKeyTurn : 0);
+  if (turn != 0) {
+    if (!busy()) self->Rotate({0, turn * moveSpeed * dt, 0});
+    playRun();
+  }
+
+  if (Input::GetKey("space") && HasTheBall()) {
+    progress = std::min(progress + dt, 1.0f);
+  } else if (progress > 0 && HasTheBall()) {
+    if (progress > kShootAbove) StartSequence(KickTheBall());
+    else StartSequence(PassTheBall());
+  }
+}

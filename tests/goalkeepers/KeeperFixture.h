@@ -1,0 +1,143 @@
+#pragma once
+// A goal mouth built in code: the ball (rigid body, no gravity, the match
+// ball's mass) and keepers with the match scene's clip set, a hand tagged
+// "Hand" and their goal kick switched off. Frames are 1/64 s, so the game
+// clock sums exactly.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "goalkeepers/GoalkeeperSave.h"
+#include "goalkeepers/OpponentGolie.h"
+#include "goalkeepers/OpponentGolieKick.h"
+#include "goalkeepers/PlayerGolie.h"
+#include "goalkeepers/PlayerGolieKick.h"
+#include "goalkeepers/pg.h"
+#include "match/BallScript.h"
+#include "match/GameManager.h"
+#include "platform/anim/Animation.h"
+#include "platform/anim/AnimationSystem.h"
+#include "platform/core/Debug.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/Time.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Rigidbody.h"
+
+enum class Keeper { Player, Opponent, Pg };
+
+inline const char* KeeperName(Keeper k) {
+  switch (k) {
+    case Keeper::Player: return "PlayerGolie";
+    case Keeper::Opponent: return "OpponentGolie";
+    case Keeper::Pg: return "pg";
+  }
+  return "?";
+}
+
+class KeeperFixture : public ::testing::Test {
+ protected:
+  static constexpr float kDt = 1.0f / 64;
+  static constexpr float kBallMass = 100;  // the match ball's: a goal kick leaves at the speed cap
+  static constexpr float kBallRadius = 0.158f;
+  static inline const platform::Vector3 kHumanSpot{-53.5f, 0, 0};
+  static inline const platform::Vector3 kComputerSpot{53.5f, 0, 0};
+  static inline const platform::Vector3 kMidfield{0, 0.11f, 0};  // far from both keepers
+
+  void SetUp() override {
+    platform::Debug::SetEcho(false);
+    platform::Runtime& rt = platform::Runtime::Get();
+    rt.Reset();
+    platform::Debug::Clear();
+    savedRoot_ = rt.assetRoot;
+    rt.assetRoot = PITCHSIDE_SOURCE_DIR "/assets";
+    rt.hooks.animate = [] { platform::AnimationSystem::Advance(platform::Time::deltaTime()); };
+    gm = &GameManager::SharedObject();
+    ballObject = platform::CreateObject("Ball");
+    ballObject->tag = "TheSoccerBall";
+    ballObject->transform()->setPosition(kMidfield);
+    body = ballObject->AddComponent<platform::Rigidbody>();
+    body->useGravity = false;
+    body->mass = kBallMass;
+    ballCollider = ballObject->AddComponent<platform::SphereCollider>();
+    ballCollider->radius = kBallRadius;
+    ball = ballObject->AddComponent<BallScript>();
+  }
+  void TearDown() override {
+    platform::Runtime& rt = platform::Runtime::Get();
+    rt.Reset();
+    rt.hooks = {};
+    rt.assetRoot = savedRoot_;
+  }
+
+  // A keeper as the match scene has it: the human one at -x facing +x, the
+  // computer one at +x facing -x.
+  GoalkeeperSave* AddKeeper(Keeper k) {
+    switch (k) {
+      case Keeper::Player: return AddKeeper<PlayerGolie, PlayerGolieKick>("PlayerGoalkeeper", kHumanSpot, 90);
+      case Keeper::Opponent: return AddKeeper<OpponentGolie, OpponentGolieKick>("OpponentGoalkeeper", kComputerSpot, 270);
+      case Keeper::Pg: return AddKeeper<pg, PlayerGolieKick>("PlayerGoalkeeper", kHumanSpot, 90);
+    }
+    return nullptr;
+  }
+  template <class Save, class Kick>
+  GoalkeeperSave* AddKeeper(const std::string& name, platform::Vector3 at, float yaw) {
+    platform::GameObject* go = platform::CreateObject(name);
+    go->transform()->setPosition(at);
+    go->transform()->setEulerAngles({0, yaw, 0});
+    auto* anim = go->AddComponent<platform::Animation>();
+    anim->clips = {platform::AnimSetRef{"keeper"}};
+    platform::GameObject* hand = platform::CreateObject("LeftHand", go->transform());
+    hand->tag = "Hand";
+    hand->transform()->setLocalPosition({-0.25f, 0.84f, 0.06f});
+    Save* save = go->AddComponent<Save>();
+    save->LeftHand = hand->transform();
+    go->AddComponent<Kick>()->setEnabled(false);
+    return save;
+  }
+
+  static platform::Animation* Clips(const platform::Component* c) {
+    return c->gameObject()->GetComponent<platform::Animation>();
+  }
+  static bool Playing(const platform::Component* c, const char* clip) { return Clips(c)->IsPlaying(clip); }
+  static GoalKick* KickOf(const platform::Component* c) { return c->gameObject()->GetComponent<GoalKick>(); }
+  static platform::Vector3 Position(const platform::Component* c) { return c->transform()->position(); }
+
+  void Frames(int n = 1) {
+    for (int i = 0; i < n; ++i) platform::Runtime::Get().Frame(kDt);
+  }
+  // Puts the game clock at `t`, past the ball's take-over windows.
+  static void At(float t) { platform::Time::State().time = t; }
+
+  void PlaceBall(platform::Vector3 at) {
+    ballObject->transform()->setPosition(at);
+    body->setVelocity({0, 0, 0});
+  }
+  platform::Vector3 BallPosition() const { return ballObject->transform()->position(); }
+  // A free ball in flight from a shot.
+  void Shot(platform::Vector3 at) {
+    PlaceBall(at);
+    ball->isKicked = true;
+  }
+
+  static int LogCount(const std::string& text) {
+    int n = 0;
+    for (const auto& e : platform::Debug::Entries())
+      if (e.text == text) ++n;
+    return n;
+  }
+
+  GameManager* gm = nullptr;
+  platform::GameObject* ballObject = nullptr;
+  platform::Rigidbody* body = nullptr;
+  platform::SphereCollider* ballCollider = nullptr;
+  BallScript* ball = nullptr;
+
+ private:
+  std::string savedRoot_;
+};
+
+inline void ExpectNear(platform::Vector3 actual, platform::Vector3 expected, float tolerance = 1e-3f) {
+  EXPECT_NEAR(actual.x, expected.x, tolerance);
+  EXPECT_NEAR(actual.y, expected.y, tolerance);
+  EXPECT_NEAR(actual.z, expected.z, tolerance);
+}

@@ -1,0 +1,240 @@
+// The real program, run headless: the dump and its keys, the trace, the
+// debug options, and the exit codes with one clear line on stderr.
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+namespace apptest {
+namespace {
+namespace fs = std::filesystem;
+using nlohmann::json;
+using ::testing::HasSubstr;
+using ::testing::StartsWith;
+
+struct Outcome {
+  int code = -1;
+  std::string out, err;
+};
+
+std::string ReadFile(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+std::string Quote(const std::string& s) {
+  std::string q = "'";
+  for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return q + "'";
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> out;
+  std::stringstream s(text);
+  for (std::string line; std::getline(s, line);) out.push_back(line);
+  return out;
+}
+
+std::string Fixture(const std::string& name) { return std::string(PITCHSIDE_SOURCE_DIR) + "/tests/fixtures/" + name; }
+
+class Binary : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = info->name();
+    std::replace(name.begin(), name.end(), '/', '_');  // parameterised names hold slashes
+    dir_ = fs::temp_directory_path() / ("pitchside-app-" + std::to_string(getpid()) + "-" + name);
+    fs::remove_all(dir_);
+    fs::create_directories(dir_ / "data");
+  }
+  void TearDown() override {
+    std::error_code ec;
+    fs::remove_all(dir_, ec);
+  }
+
+  // Runs the program with `args`; the data dir is the test's own unless given.
+  Outcome Start(std::vector<std::string> args, bool ownDataDir = true) {
+    if (ownDataDir) {
+      args.push_back("--data-dir");
+      args.push_back((dir_ / "data").string());
+    }
+    std::string cmd = Quote(PITCHSIDE_BINARY);
+    for (auto& a : args) cmd += " " + Quote(a);
+    fs::path out = dir_ / "stdout", err = dir_ / "stderr";
+    cmd += " >" + Quote(out.string()) + " 2>" + Quote(err.string()) + " </dev/null";
+    int status = std::system(cmd.c_str());
+    Outcome r;
+    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    r.out = ReadFile(out);
+    r.err = ReadFile(err);
+    return r;
+  }
+
+  json Dump(std::vector<std::string> extra = {}) {
+    std::vector<std::string> args = {"--headless", "--scene", Fixture("core_dump_scene.json"), "--frames", "10",
+                                     "--dump", "-"};
+    args.insert(args.end(), extra.begin(), extra.end());
+    Outcome r = Start(args);
+    EXPECT_EQ(r.code, 0) << r.err;
+    json j = json::parse(r.out, nullptr, false);
+    EXPECT_FALSE(j.is_discarded()) << "stdout is not just the dump:\n" << r.out;
+    return j;
+  }
+
+  static const json* Object(const json& dump, const std::string& name) {
+    for (auto& o : dump["objects"])
+      if (o["name"] == name) return &o;
+    return nullptr;
+  }
+
+  static void ExpectPosition(const json& dump, const std::string& name, double x, double y, double z) {
+    const json* o = Object(dump, name);
+    ASSERT_NE(o, nullptr) << name;
+    const json& p = (*o)["position"];
+    EXPECT_NEAR(p[0].get<double>(), x, 1e-5) << name;
+    EXPECT_NEAR(p[1].get<double>(), y, 1e-5) << name;
+    EXPECT_NEAR(p[2].get<double>(), z, 1e-5) << name;
+  }
+
+  fs::path dir_;
+};
+
+TEST_F(Binary, DumpHoldsEveryKeyOfTheDumpTable) {
+  json d = Dump();
+  for (const char* key : {"scene", "frame", "time", "realtime", "timeScale", "game", "statics", "objects", "ball",
+                          "gui", "log", "store", "listener"})
+    EXPECT_TRUE(d.contains(key)) << key;
+  EXPECT_EQ(d["scene"], "core_dump_scene");
+  EXPECT_EQ(d["frame"], 10);
+  EXPECT_NEAR(d["time"].get<double>(), 10.0 / 60, 1e-4);
+  EXPECT_NEAR(d["realtime"].get<double>(), 10.0 / 60, 1e-4);
+  EXPECT_EQ(d["timeScale"], 1.0);
+  EXPECT_TRUE(d["game"].is_object());
+  EXPECT_TRUE(d["statics"].is_object());
+  EXPECT_TRUE(d["gui"].is_array());
+  EXPECT_TRUE(d["log"].is_array());
+  EXPECT_TRUE(d["store"].contains("int"));
+  EXPECT_TRUE(d["store"].contains("string"));
+  EXPECT_TRUE(d["listener"].contains("volume"));
+  EXPECT_TRUE(d["listener"].contains("paused"));
+
+  std::vector<std::string> names;
+  for (auto& o : d["objects"]) {
+    for (const char* key : {"name", "tag", "active", "position", "euler", "components"})
+      EXPECT_TRUE(o.contains(key)) << o.dump() << " lacks " << key;
+    names.push_back(o["name"]);
+  }
+  EXPECT_THAT(names, ::testing::ElementsAre("Pitch", "CentreSpot", "Ball", "Bench"));
+  const json* ball = Object(d, "Ball");
+  ASSERT_NE(ball, nullptr);
+  EXPECT_EQ((*ball)["tag"], "Ball");
+  EXPECT_NEAR((*ball)["euler"][1].get<double>(), 90, 1e-3);
+  EXPECT_NEAR((*ball)["position"][1].get<double>(), 0.2, 1e-6);
+  EXPECT_EQ((*Object(d, "Bench"))["active"], false);
+  EXPECT_NEAR((*Object(d, "CentreSpot"))["position"][1].get<double>(), 0.1, 1e-6);
+}
+
+TEST_F(Binary, SetPlaceAndTimedInputActions) {
+  json d = Dump({"--set", "Manager.pause=true", "--place", "Pitch=1,2,3"});
+  EXPECT_EQ(d["statics"]["Manager.pause"], true);
+  ExpectPosition(d, "Pitch", 1, 2, 3);
+  ExpectPosition(d, "CentreSpot", 1, 2.1, 3);  // carried along
+
+  json timed = Dump({"--input", Fixture("core_input.json")});
+  ExpectPosition(timed, "Ball", 20, 0.2, 36.5);
+}
+
+struct BadRun {
+  const char* what;
+  std::vector<std::string> args;
+  std::vector<const char*> mentions;
+};
+void PrintTo(const BadRun& b, std::ostream* os) { *os << b.what; }
+
+class BinaryErrors : public Binary, public ::testing::WithParamInterface<BadRun> {};
+
+TEST_P(BinaryErrors, ExitNonZeroWithOneClearLine) {
+  std::vector<std::string> args = GetParam().args;
+  for (auto& a : args) {
+    if (a == "@broken") a = Fixture("core_broken_scene.json");
+    if (a == "@dump") a = Fixture("core_dump_scene.json");
+    if (a == "@file/sub") {
+      std::ofstream(dir_ / "file") << "not a folder";
+      a = (dir_ / "file" / "sub").string();
+    }
+  }
+  bool ownDataDir = std::find(args.begin(), args.end(), "--data-dir") == args.end();
+  Outcome r = Start(args, ownDataDir);
+  EXPECT_NE(r.code, 0);
+  auto lines = Lines(r.err);
+  ASSERT_EQ(lines.size(), 1u) << r.err;
+  EXPECT_THAT(lines[0], StartsWith("pitchside: "));
+  for (const char* m : GetParam().mentions) EXPECT_THAT(lines[0], HasSubstr(m));
+  EXPECT_EQ(r.out, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, BinaryErrors,
+    ::testing::Values(
+        BadRun{"BadOption", {"--headless", "--frames", "1", "--warp"}, {"\"--warp\""}},
+        BadRun{"BadValue", {"--headless", "--frames", "many"}, {"--frames"}},
+        BadRun{"MissingScene", {"--headless", "--frames", "1", "--scene", "NoSuchScene"}, {"\"NoSuchScene\""}},
+        BadRun{"BrokenScene",
+               {"--headless", "--frames", "1", "--scene", "@broken"},
+               {"core_broken_scene.json", "object \"Goal\"", "\"NoSuchComponent\""}},
+        BadRun{"UnwritableDataDir",
+               {"--headless", "--frames", "1", "--scene", "@dump", "--data-dir", "@file/sub"},
+               {"data dir", "file/sub"}},
+        BadRun{"MissingInputFile",
+               {"--headless", "--frames", "1", "--scene", "@dump", "--input", "/nonexistent/in.json"},
+               {"/nonexistent/in.json"}},
+        BadRun{"UnknownFlag",
+               {"--headless", "--frames", "1", "--scene", "@dump", "--set", "Nope.flag=1"},
+               {"--set", "\"Nope.flag\""}},
+        BadRun{"PlaceOfAMissingObject",
+               {"--headless", "--frames", "1", "--scene", "@dump", "--place", "Nobody=1,2,3"},
+               {"--place", "\"Nobody\""}}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+TEST_F(Binary, HelpListsTheOptions) {
+  Outcome r = Start({"--help"}, false);
+  EXPECT_EQ(r.code, 0);
+  for (const char* opt : {"--headless", "--scene", "--frames", "--seconds", "--seed", "--data-dir", "--input", "--set",
+                          "--place", "--push", "--dump", "--trace", "--every", "--help"})
+    EXPECT_THAT(r.out, HasSubstr(opt));
+  EXPECT_EQ(r.err, "");
+}
+
+TEST_F(Binary, TraceWritesALineEveryNFrames) {
+  fs::path trace = dir_ / "trace.jsonl";
+  Outcome r = Start({"--headless", "--scene", Fixture("core_dump_scene.json"), "--frames", "10", "--trace", trace.string(),
+                 "--every", "3"});
+  ASSERT_EQ(r.code, 0) << r.err;
+  auto lines = Lines(ReadFile(trace));
+  ASSERT_EQ(lines.size(), 3u);
+  int expectFrame = 3;
+  for (auto& line : lines) {
+    json j = json::parse(line, nullptr, false);
+    ASSERT_FALSE(j.is_discarded()) << line;
+    for (const char* key : {"frame", "time", "scene", "game", "ball", "log"}) EXPECT_TRUE(j.contains(key)) << key;
+    EXPECT_EQ(j["frame"], expectFrame);
+    EXPECT_EQ(j["scene"], "core_dump_scene");
+    expectFrame += 3;
+  }
+}
+
+TEST_F(Binary, SecondsCountFramesTimesDt) {
+  json d = Dump({"--frames", "1000", "--seconds", "0.5", "--dt", "0.1"});
+  EXPECT_EQ(d["frame"], 5);
+}
+
+}  // namespace
+}  // namespace apptest

@@ -1,0 +1,106 @@
+// The command line: every option parses into Options, and a bad one is
+// refused with one line naming it.
+#include "platform/app/Options.h"
+
+#include <gmock/gmock.h>
+
+namespace apptest {
+namespace {
+using ::testing::HasSubstr;
+
+bool Parse(std::vector<std::string> args, platform::Options* o, std::string* error) {
+  args.insert(args.begin(), "pitchside");
+  std::vector<char*> argv;
+  for (auto& a : args) argv.push_back(a.data());
+  return platform::ParseOptions(static_cast<int>(argv.size()), argv.data(), o, error);
+}
+
+TEST(Options, EveryOptionParses) {
+  platform::Options o;
+  std::string error;
+  ASSERT_TRUE(Parse({"--headless", "--dt", "0.02", "--scene", "MatchScene", "--frames", "120", "--seconds", "3",
+                     "--seed", "9", "--data-dir", "/tmp/d", "--input", "in.json", "--autoplay", "--set",
+                     "Manager.pause=true", "--place", "Ball=20,0.2,36.5", "--push", "Ball=0,0,-6", "--ads", "nofill",
+                     "--quick-half", "--clock", "2024-06-01T20:00:00", "--dump", "-", "--trace", "t.jsonl",
+                     "--every", "10", "--screenshot", "s.png", "--at", "1.5"},
+                    &o, &error))
+      << error;
+  EXPECT_TRUE(o.headless);
+  EXPECT_FLOAT_EQ(o.dt, 0.02f);
+  EXPECT_EQ(o.scene, "MatchScene");
+  EXPECT_EQ(o.frames, 120);
+  EXPECT_FLOAT_EQ(*o.seconds, 3);
+  EXPECT_EQ(o.seed, 9u);
+  EXPECT_EQ(o.dataDir, "/tmp/d");
+  EXPECT_EQ(o.inputFile, "in.json");
+  EXPECT_TRUE(o.autoplay);
+  ASSERT_EQ(o.sets.size(), 1u);
+  EXPECT_EQ(o.sets[0], "Manager.pause=true");
+  ASSERT_EQ(o.places.size(), 1u);
+  EXPECT_EQ(o.places[0].name, "Ball");
+  EXPECT_EQ(o.places[0].value, platform::Vector3(20, 0.2f, 36.5f));
+  ASSERT_EQ(o.pushes.size(), 1u);
+  EXPECT_EQ(o.pushes[0].value, platform::Vector3(0, 0, -6));
+  EXPECT_EQ(o.ads, "nofill");
+  EXPECT_TRUE(o.quickHalf);
+  EXPECT_EQ(o.clock, "2024-06-01T20:00:00");
+  EXPECT_EQ(o.dumpFile, "-");
+  EXPECT_EQ(o.traceFile, "t.jsonl");
+  EXPECT_EQ(o.traceEvery, 10);
+  EXPECT_EQ(o.screenshotFile, "s.png");
+  EXPECT_FLOAT_EQ(o.screenshotAt, 1.5f);
+}
+
+TEST(Options, DefaultsAndNamesWithEquals) {
+  platform::Options o;
+  std::string error;
+  ASSERT_TRUE(Parse({"--place", "Goal=Left=1,2,3"}, &o, &error)) << error;
+  EXPECT_FALSE(o.headless);
+  EXPECT_FLOAT_EQ(o.dt, 1.0f / 60);
+  EXPECT_EQ(o.traceEvery, 30);
+  EXPECT_EQ(o.ads, "fill");
+  EXPECT_FALSE(o.frames.has_value());
+  EXPECT_EQ(o.places[0].name, "Goal=Left");  // the last '=' splits
+}
+
+struct BadArgs {
+  std::vector<std::string> args;
+  const char* mentions;
+};
+void PrintTo(const BadArgs& b, std::ostream* os) {
+  for (auto& a : b.args) *os << a << " ";
+}
+
+class OptionErrors : public ::testing::TestWithParam<BadArgs> {};
+
+TEST_P(OptionErrors, RefusedWithOneLineNamingTheOption) {
+  platform::Options o;
+  std::string error;
+  EXPECT_FALSE(Parse(GetParam().args, &o, &error));
+  EXPECT_THAT(error, HasSubstr(GetParam().mentions));
+  EXPECT_EQ(error.find('\n'), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, OptionErrors,
+    ::testing::Values(BadArgs{{"--bogus"}, "\"--bogus\""}, BadArgs{{"--frames"}, "--frames"},
+                      BadArgs{{"--frames", "ten"}, "--frames"}, BadArgs{{"--frames", "-3"}, "--frames"},
+                      BadArgs{{"--seconds", "soon"}, "--seconds"}, BadArgs{{"--dt", "0"}, "--dt"},
+                      BadArgs{{"--dt", "5"}, "--dt"}, BadArgs{{"--seed", "-1"}, "--seed"},
+                      BadArgs{{"--scene", ""}, "--scene"}, BadArgs{{"--set", "Manager.pause"}, "--set"},
+                      BadArgs{{"--place", "Ball=1,2"}, "--place"}, BadArgs{{"--place", "=1,2,3"}, "--place"},
+                      BadArgs{{"--push", "Ball=1,2,3,4"}, "--push"}, BadArgs{{"--push", "Ball=a,b,c"}, "--push"},
+                      BadArgs{{"--ads", "maybe"}, "--ads"}, BadArgs{{"--every", "0"}, "--every"},
+                      BadArgs{{"--dump"}, "--dump"}, BadArgs{{"--at", "-1"}, "--at"},
+                      BadArgs{{"--data-dir", ""}, "--data-dir"}));
+
+TEST(Options, UsageListsEveryOption) {
+  std::string usage = platform::UsageText();
+  for (const char* opt : {"--headless", "--dt", "--scene", "--seconds", "--frames", "--seed", "--data-dir", "--input",
+                          "--autoplay", "--set", "--place", "--push", "--ads", "--quick-half", "--clock", "--dump",
+                          "--trace", "--every", "--screenshot", "--at", "--help"})
+    EXPECT_THAT(usage, HasSubstr(opt));
+}
+
+}  // namespace
+}  // namespace apptest

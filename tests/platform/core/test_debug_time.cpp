@@ -1,0 +1,91 @@
+// The log buffer the dump reads, where its terminal copy goes, and the
+// clocks a frame advances.
+#include <gmock/gmock.h>
+
+#include "CoreFixture.h"
+
+namespace coretest {
+namespace {
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+namespace Debug = platform::Debug;
+namespace Time = platform::Time;
+
+using DebugLog = EngineTest;
+
+TEST_F(DebugLog, KeepsLinesInOrderWithTheirLevel) {
+  Debug::Log("kick-off");
+  Debug::LogError("no ball");
+  Debug::LogWarning("console only");
+  ASSERT_EQ(Debug::Entries().size(), 2u);
+  EXPECT_EQ(Debug::Entries()[0].text, "kick-off");
+  EXPECT_FALSE(Debug::Entries()[0].error);
+  EXPECT_EQ(Debug::Entries()[1].text, "no ball");
+  EXPECT_TRUE(Debug::Entries()[1].error);
+}
+
+TEST_F(DebugLog, BufferIsBoundedAndCountsWhatItDrops) {
+  for (int i = 0; i < 20005; ++i) Debug::Log("line");
+  EXPECT_EQ(Debug::Entries().size(), 20000u);
+  EXPECT_EQ(Debug::DroppedCount(), 5u);
+  Debug::Clear();
+  EXPECT_THAT(Debug::Entries(), IsEmpty());
+  EXPECT_EQ(Debug::DroppedCount(), 0u);
+}
+
+TEST_F(DebugLog, EchoGoesToStderrWhenStdoutCarriesTheDump) {
+  Debug::SetEcho(true);
+  ::testing::internal::CaptureStdout();
+  ::testing::internal::CaptureStderr();
+  Debug::Log("to stdout");
+  Debug::LogError("to stderr");
+  Debug::SetEchoToStderr(true);
+  Debug::Log("moved to stderr");
+  Debug::SetEchoToStderr(false);
+  std::string out = ::testing::internal::GetCapturedStdout();
+  std::string err = ::testing::internal::GetCapturedStderr();
+  Debug::SetEcho(false);
+  EXPECT_EQ(out, "to stdout\n");
+  EXPECT_EQ(err, "error: to stderr\nmoved to stderr\n");
+}
+
+using Clocks = EngineTest;
+
+TEST_F(Clocks, FrameAdvancesScaledRealAndFixedTime) {
+  Frames(4, 0.25f);
+  EXPECT_EQ(Time::frameCount(), 4);
+  EXPECT_FLOAT_EQ(Time::time(), 1.0f);
+  EXPECT_FLOAT_EQ(Time::realtimeSinceStartup(), 1.0f);
+  EXPECT_NEAR(platform::Time::State().fixedTime, 1.0f, 1e-4);
+  Time::setTimeScale(0.5f);
+  Frames(2, 0.25f);
+  EXPECT_FLOAT_EQ(Time::time(), 1.25f);
+  EXPECT_FLOAT_EQ(Time::deltaTime(), 0.125f);
+  EXPECT_FLOAT_EQ(Time::unscaledDeltaTime(), 0.25f);
+  EXPECT_FLOAT_EQ(Time::realtimeSinceStartup(), 1.5f);
+}
+
+TEST_F(Clocks, FiftyFixedStepsInASecondOfSixtiethFrames) {
+  MakeProbe("P");
+  Frames(60, 1.0f / 60);
+  EXPECT_EQ(Matching("P.FixedUpdate").size(), 50u);
+  EXPECT_EQ(Matching("P.Update").size(), 60u);
+}
+
+TEST_F(Clocks, LongFrameOwesAtMostAThirdOfASecondOfSteps) {
+  MakeProbe("P");
+  Frames(1, 2.0f);
+  EXPECT_LE(Matching("P.FixedUpdate").size(), 17u);
+  EXPECT_FLOAT_EQ(Time::realtimeSinceStartup(), 2.0f);
+}
+
+TEST_F(Clocks, NegativeOrNanTimeScaleIsRefused) {
+  Time::setTimeScale(0.5f);
+  Time::setTimeScale(-1);
+  Time::setTimeScale(std::nanf(""));
+  EXPECT_EQ(Time::timeScale(), 0.5f);
+  EXPECT_EQ(Errors().size(), 2u);
+}
+
+}  // namespace
+}  // namespace coretest

@@ -1,0 +1,108 @@
+// Transform moves and conversions: Translate in its own axes or the world's,
+// RotateAround, points through a parent that is moved, turned and scaled.
+#include "platform/core/Transform.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/core/GameObject.h"
+
+namespace mathtest {
+namespace {
+using namespace platform;
+
+void ExpectNear(Vector3 got, Vector3 want, float tol = 1e-4f) {
+  EXPECT_NEAR(got.x, want.x, tol) << "x";
+  EXPECT_NEAR(got.y, want.y, tol) << "y";
+  EXPECT_NEAR(got.z, want.z, tol) << "z";
+}
+
+TEST(TransformMoves, TranslateAlongOwnAxesOrTheWorlds) {
+  GameObject go("Mover");
+  Transform* t = go.transform();
+  t->setEulerAngles({0, 90, 0});
+  t->Translate({0, 0, 1});
+  ExpectNear(t->position(), {1, 0, 0});
+  t->Translate({0, 0, 1}, Space::World);
+  ExpectNear(t->position(), {1, 0, 1});
+  ExpectNear(t->forward(), {1, 0, 0});
+  ExpectNear(t->right(), {0, 0, -1});
+}
+
+TEST(TransformMoves, RotateAroundMovesAndTurns) {
+  GameObject go("Orbiter");
+  Transform* t = go.transform();
+  t->setPosition({3, 1, 0});
+  t->RotateAround({2, 0, 0}, Vec3::up, 90);
+  ExpectNear(t->position(), {2, 1, -1});
+  ExpectNear(t->eulerAngles(), {0, 90, 0}, 1e-3f);
+}
+
+TEST(TransformMoves, RotateInSelfAndWorldSpace) {
+  GameObject a("A"), b("B");
+  a.transform()->setEulerAngles({0, 90, 0});
+  b.transform()->setEulerAngles({0, 90, 0});
+  a.transform()->Rotate({-30, 0, 0});  // pitch about its own right axis
+  b.transform()->Rotate({-30, 0, 0}, Space::World);
+  ExpectNear(a.transform()->forward(), {std::cos(30 * kDeg2Rad), std::sin(30 * kDeg2Rad), 0});
+  ExpectNear(b.transform()->forward(), {1, 0, 0});
+}
+
+TEST(TransformMoves, PointsThroughAMovedTurnedScaledParent) {
+  GameObject parentGo("Parent"), childGo("Child");
+  Transform* parent = parentGo.transform();
+  Transform* child = childGo.transform();
+  parent->setPosition({10, 0, 0});
+  parent->setEulerAngles({0, 90, 0});
+  parent->setLocalScale({2, 2, 2});
+  child->setParent(parent, false);
+  child->setLocalPosition({0, 0, 1});
+  ExpectNear(child->position(), {12, 0, 0});
+  ExpectNear(parent->TransformPoint({0, 1, 1}), {12, 2, 0});
+  ExpectNear(parent->InverseTransformPoint({12, 2, 0}), {0, 1, 1});
+  ExpectNear(child->InverseTransformPoint(child->TransformPoint({1, 2, 3})), {1, 2, 3});
+  ExpectNear(parent->TransformDirection(Vec3::forward), Vec3::right);
+  ExpectNear(parent->InverseTransformDirection(Vec3::right), Vec3::forward);
+
+  // Setting the world position keeps it under the parent.
+  child->setPosition({10, 0, -4});
+  ExpectNear(child->localPosition(), {2, 0, 0});
+  ExpectNear(child->position(), {10, 0, -4});
+  // Moving the parent carries the child.
+  parent->Translate({0, 5, 0}, Space::World);
+  ExpectNear(child->position(), {10, 5, -4});
+}
+
+TEST(TransformMoves, ReparentingKeepsTheWorldPoseWhenAsked) {
+  GameObject parentGo("Parent"), childGo("Child"), otherGo("Other");
+  Transform* parent = parentGo.transform();
+  Transform* child = childGo.transform();
+  parent->setPosition({0, 0, 5});
+  parent->setEulerAngles({0, 180, 0});
+  child->setPosition({1, 2, 3});
+  child->setEulerAngles({0, 45, 0});
+  child->setParent(parent);
+  ExpectNear(child->position(), {1, 2, 3});
+  ExpectNear(child->eulerAngles(), {0, 45, 0}, 1e-3f);
+  child->setParent(nullptr, false);
+  ExpectNear(child->position(), child->localPosition());
+  // No cycles: a parent cannot become its own child's child.
+  child->setParent(parent);
+  parent->setParent(child);
+  EXPECT_EQ(parent->parent(), nullptr);
+  EXPECT_EQ(parent->Find("Child"), child);
+  EXPECT_EQ(parent->Find("Other"), nullptr);
+}
+
+TEST(TransformMoves, LookAtKeepsTheRotationForItsOwnPosition) {
+  GameObject go("Looker");
+  Transform* t = go.transform();
+  t->setPosition({1, 0, 1});
+  t->LookAt({1, 0, 5});
+  ExpectNear(t->forward(), Vec3::forward);
+  t->setEulerAngles({0, 90, 0});
+  t->LookAt({1, 0, 1});  // along a zero vector: keeps its rotation
+  ExpectNear(t->forward(), Vec3::right);
+}
+
+}  // namespace
+}  // namespace mathtest

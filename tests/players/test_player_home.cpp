@@ -1,0 +1,161 @@
+// Home spots, the kick-off taker's walk back, the throw-in hand-over and the
+// end-of-half freeze.
+#include "match/InitGame.h"
+#include "match/PlayerPosition.h"
+#include "platform/core/Registry.h"
+#include "players/PlayerFixture.h"
+
+namespace {
+using platform::Vector3;
+
+const Vector3 kKickOffSpot{-0.5f, 0, 0};
+const Vector3 kWaitSpot{-9.8f, 0, 0};
+
+// Stands in for the kick-off positioning: on its first frame it puts the
+// taker on its kick-off spot, or on the wait spot when the computer kicks off.
+class KickOffMover : public PlayerPosition {
+ public:
+  void Start() override { transform()->setPosition(PlayerTurn ? kKickOffSpot : kWaitSpot); }
+};
+
+// Stands in for the throw-in handler: it gives the field player back once
+// the foul flags are clear.
+class ThrowInStandIn : public platform::Component {
+ public:
+  int frames = 0;
+  void Update() override {
+    ++frames;
+    const GameManager& gm = GameManager::SharedObject();
+    if (gm.OpponentMadeFoul || gm.PlayerMadeFoul) return;
+    setEnabled(false);
+    GetComponent<Player>()->setEnabled(true);
+  }
+};
+
+class HomeTest : public PlayerFixture {
+ protected:
+  // The kick-off taker as the scene has it: on its kick-off spot, with the
+  // kick-off positioning ahead of Player on the object (it starts first).
+  Player* AddTaker() {
+    platform::GameObject* go = platform::CreateObject("Taker");
+    go->tag = "Player";
+    go->transform()->setPosition(kKickOffSpot);
+    go->transform()->setEulerAngles({0, 90, 0});
+    go->AddComponent<KickOffMover>();
+    Player* p = go->AddComponent<Player>();
+    p->playerType = PlayerType::AttackerLeft;
+    return p;
+  }
+};
+
+// Whichever half, and whoever kicks off, the taker's home is its kick-off
+// spot; after a computer goal it walks back to the ball on the centre spot,
+// close enough (1.5) for the kick-off button.
+TEST_F(HomeTest, TheTakerWalksBackToTheCentreAfterAComputerGoal) {
+  struct Case {
+    const char* name;
+    bool firstHalf;
+    bool humanKickOff;
+  };
+  const Case cases[] = {{"first half", true, true}, {"second half", false, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    gm->IsFirstHalf = c.firstHalf;
+    gm->IsGameReady = false;
+    PlayerPosition::PlayerTurn = c.humanKickOff;
+    Player* taker = AddTaker();
+    AddPlayer({-14, 0, 9}, PlayerType::MidFielderLeft, "Mate");
+    Frames();
+    ExpectAt(Position(taker), c.humanKickOff ? kKickOffSpot : kWaitSpot);
+    ExpectAt(taker->initialPosition, kKickOffSpot);
+
+    // Play on; the taker is upfield when the computer scores.
+    gm->IsGameReady = true;
+    taker->transform()->setPosition({25, 0, -12});
+    Frames();
+    gm->IsGameReady = false;
+    PlayerPosition::PlayerTurn = true;
+    ballObject->transform()->setPosition(kCentre);
+    Run(15);
+    EXPECT_LE(platform::Distance(Position(taker), kCentre), 1.5f);
+    TearDown();
+  }
+}
+
+// Without kick-off positioning a player's home is where it stands on its
+// first frame, so a spot set before then (as --place does) counts.
+TEST_F(HomeTest, APlayerIsAtHomeWhereItStandsOnItsFirstFrame) {
+  Player* p = AddPlayer({-14, 0, 9});
+  p->transform()->setPosition({-20, 0, 5});
+  Frames();
+  ExpectAt(p->initialPosition, {-20, 0, 5});
+  ExpectAt(p->targetPosition, {-20, 0, 5});
+}
+
+TEST_F(HomeTest, AfterTheMatchEveryoneHeadsForTheSameSpot) {
+  InitGame::halfComplete = true;
+  Player* p = AddPlayer({-14, 0, 9});
+  Frames();
+  ExpectAt(p->initialPosition, {-8.4f, 1, 2.6f});
+}
+
+TEST_F(HomeTest, AThrowInHandsOverToTheHandlerAndBack) {
+  Player* p = AddPlayer({-5, 0, 0});
+  static platform::ComponentType handlerType{"PlayerFoulHandler", nullptr, {}, {}};
+  auto* handler = static_cast<ThrowInStandIn*>(
+      p->gameObject()->attach(std::make_unique<ThrowInStandIn>(), &handlerType));
+  handler->setEnabled(false);
+  Frames();
+  gm->OpponentMadeFoul = true;
+  Frames();
+  EXPECT_FALSE(p->enabled());
+  EXPECT_TRUE(handler->enabled());
+  Frames(3);
+  EXPECT_GT(handler->frames, 0);
+  gm->OpponentMadeFoul = false;
+  Frames();
+  EXPECT_TRUE(p->enabled());
+  EXPECT_FALSE(handler->enabled());
+}
+
+// With no handler on the object the player stays on and waits the throw-in
+// out; once the flag clears it plays on.
+TEST_F(HomeTest, WithoutAHandlerAThrowInIsWaitedOut) {
+  Player* p = AddPlayer({-10, 0, 0});
+  Frames();
+  gm->PlayerMadeFoul = true;
+  const Vector3 at = Position(p);
+  Run(1);
+  EXPECT_TRUE(p->enabled());
+  ExpectAt(Position(p), at);
+  gm->PlayerMadeFoul = false;
+  Run(1);
+  EXPECT_NEAR(Position(p).x, at.x + 3.25f, 0.1f);  // running for the ball again
+}
+
+// At the end of a half the whole side idles, whatever the inputs.
+TEST_F(HomeTest, AtTheEndOfAHalfTheSideIdles) {
+  Player* p = AddPlayer({-2, 0, 0});
+  Give(p);
+  Frames();
+  Player::noControls = true;
+  platform::InputFeed::SetJoystick(1, 0);
+  platform::InputFeed::KeyDown("space");
+  const Vector3 at = Position(p);
+  Run(1);
+  ExpectAt(Position(p), at);
+  EXPECT_EQ(p->progress, 0);
+  EXPECT_TRUE(Playing(p, Player::kIdle));
+}
+
+// A player kept off the ground (a bump, a tilted move) is put back on it.
+TEST_F(HomeTest, PlayersStayOnTheGround) {
+  Player* p = AddPlayer({-20, 0, 0});
+  Frames();
+  p->transform()->setPosition({-20, 0.7f, 0});
+  Frames();
+  EXPECT_EQ(Position(p).y, 0);
+}
+
+}  // namespace
