@@ -1,5 +1,6 @@
 #include "content/MatchArt.h"
 
+#include "platform/core/Application.h"
 #include "platform/core/Registry.h"
 #include "platform/render/Meshes.h"
 #include "platform/render/Textures.h"
@@ -8,11 +9,21 @@ namespace content {
 namespace {
 bool ClampedTexture(const std::string& id) { return id.starts_with("ui/") || id.starts_with("flag"); }
 
+// Headless runs draw nothing, so pictures are only their ids there: painting
+// every flag and kit would cost seconds at each start for nothing read.
+platform::Image Placeholder() {
+  platform::Image img;
+  img.resize(1, 1);
+  img.set(0, 0, {1, 1, 1, 1});
+  return img;
+}
+
 void AddTextures(const std::vector<TextureAsset>& list) {
+  bool paint = !platform::Application::headless();
   for (const TextureAsset& t : list) {
     platform::TextureOptions o;
     o.repeat = !ClampedTexture(t.id);
-    platform::Textures::Add(t.id, t.build(), o);
+    platform::Textures::Add(t.id, paint ? t.build() : Placeholder(), o);
   }
 }
 void AddMeshes(const std::vector<MeshAsset>& list) {

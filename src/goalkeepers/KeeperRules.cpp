@@ -23,6 +23,7 @@ SaveRules PlayerGolieRows() {
   r.dSign = 1;
   r.holdLog = "game not ready";
   r.dives = kHumanDives;
+  r.runZLimit = 16;
   return r;
 }
 

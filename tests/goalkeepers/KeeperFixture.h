@@ -5,6 +5,7 @@
 // clock sums exactly.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "goalkeepers/GoalkeeperSave.h"
@@ -33,6 +34,8 @@ inline const char* KeeperName(Keeper k) {
   }
   return "?";
 }
+
+inline std::ostream& operator<<(std::ostream& os, Keeper k) { return os << KeeperName(k); }
 
 class KeeperFixture : public ::testing::Test {
  protected:
@@ -119,6 +122,11 @@ class KeeperFixture : public ::testing::Test {
     ball->isKicked = true;
   }
 
+  static void ExpectNear(platform::Vector3 actual, platform::Vector3 expected, float tolerance = 1e-3f) {
+    EXPECT_NEAR(actual.x, expected.x, tolerance);
+    EXPECT_NEAR(actual.y, expected.y, tolerance);
+    EXPECT_NEAR(actual.z, expected.z, tolerance);
+  }
   static int LogCount(const std::string& text) {
     int n = 0;
     for (const auto& e : platform::Debug::Entries())
@@ -135,9 +143,3 @@ class KeeperFixture : public ::testing::Test {
  private:
   std::string savedRoot_;
 };
-
-inline void ExpectNear(platform::Vector3 actual, platform::Vector3 expected, float tolerance = 1e-3f) {
-  EXPECT_NEAR(actual.x, expected.x, tolerance);
-  EXPECT_NEAR(actual.y, expected.y, tolerance);
-  EXPECT_NEAR(actual.z, expected.z, tolerance);
-}

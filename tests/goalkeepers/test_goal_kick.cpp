@@ -39,7 +39,6 @@ class GoalKicks : public KeeperFixture, public ::testing::WithParamInterface<Kic
     // As after a catch: play stopped, the ball loose in front of the keeper.
     gm->IsGameReady = false;
     PlaceBall(Position(keeper) + Vector3(0.3f, 1, 0.2f));
-    body->setVelocity({0, -2, 0});
     StartGoalKick(keeper->gameObject(), keeper->rules().end);
   }
   void TearDown() override {
@@ -65,6 +64,7 @@ TEST_P(GoalKicks, SetsTheBallOnTheSpotOnceTheClockRuns) {
   ExpectNear(BallPosition(), loose);
 
   gm->isTimeActive = true;
+  body->setVelocity({0, -2, 1});
   Frames();
   EXPECT_TRUE(kick->kickTheBall);
   ExpectNear(BallPosition(), c.spot, 1e-5f);
@@ -82,7 +82,7 @@ TEST_P(GoalKicks, RunsUpStrikesOnceAndHandsBackToTheSaves) {
 
   float kickedAt = -1, endedAt = -1, readyAt = -1;
   float tBefore = 0, tBeforeKick = 0, tAtKick = 0;  // the clip's time as each frame's step saw it
-  Vector3 kickVelocity{0};
+  Vector3 kickVelocity{0}, keeperAtKick{0};
   while (Time::time() < 20 && readyAt < 0) {
     const float t = KickClip()->normalizedTime();
     const Vector3 before = Position(keeper);
@@ -92,6 +92,7 @@ TEST_P(GoalKicks, RunsUpStrikesOnceAndHandsBackToTheSaves) {
       tBeforeKick = tBefore;
       tAtKick = t;
       kickVelocity = body->velocity();
+      keeperAtKick = Position(keeper);
     } else if (kickedAt < 0 && kick->enabled()) {
       // Run-up: along the keeper's facing at 2.2 units per second.
       ExpectNear(Position(keeper) - before, c.facing * (GoalKickRules::kRunUpSpeed * kDt), 1e-4f);
@@ -109,7 +110,7 @@ TEST_P(GoalKicks, RunsUpStrikesOnceAndHandsBackToTheSaves) {
   EXPECT_LT(tAtKick, c.endTime);
 
   // The keeper ran up to the ball: about the three units it started behind it.
-  EXPECT_NEAR(std::fabs(Position(keeper).x - c.spot.x), 0, 0.1f);
+  EXPECT_NEAR(keeperAtKick.x, c.spot.x, 0.1f);
 
   // Struck along the keeper's facing, 30 degrees up, at 2000 / mass (the speed cap).
   const float lift = GoalKickRules::kLift * kDeg2Rad;

@@ -115,8 +115,12 @@ TEST_P(BoxPlay, RunsOutAtADribbledBall) {
   } else {
     ExpectNear(now, at, 1e-6f);
   }
-  if (c.clip) EXPECT_TRUE(Playing(keeper, c.clip));
-  if (!c.runs) EXPECT_FALSE(Playing(keeper, kRun));
+  if (c.clip) {
+    EXPECT_TRUE(Playing(keeper, c.clip));
+  }
+  if (!c.runs) {
+    EXPECT_FALSE(Playing(keeper, kRun));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(

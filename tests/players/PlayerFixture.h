@@ -53,6 +53,7 @@ class PlayerFixture : public ::testing::Test {
     body->mass = kBallMass;
     ball = ballObject->AddComponent<BallScript>();
     highlight = CreateObject("Highlight")->transform();
+    Frames();  // the ball's first frame: it frees itself and takes its starting spot
   }
   void TearDown() override {
     platform::Runtime& rt = platform::Runtime::Get();

@@ -152,7 +152,7 @@ TEST_F(ButtonsTest, WhoDrawsWhichButtons) {
   EXPECT_EQ(Count("tackle"), 0);
 
   ball->ownerPlayer.reset();
-  ballObject->transform()->setPosition({10, 0.158f, 0});
+  ballObject->transform()->setPosition({30, 0.158f, 0});
   Frames();
   EXPECT_EQ(Count("sprint"), 1);
   EXPECT_EQ(Count("pass"), 0);

@@ -48,7 +48,8 @@ TEST_F(ControllableTest, OnlyTheChosenOneRunsForTheBall) {
   Frames(30);
   EXPECT_GT(Position(first).x, -4.6f);
   ExpectAt(Position(second), {-5, 0, -4});
-  ExpectAt(highlight->position(), {Position(first).x, 0.01f, Position(first).z});
+  // The highlight is placed before the frame's run: a frame's step behind.
+  ExpectAt(highlight->position(), {Position(first).x, 0.01f, Position(first).z}, 0.06f);
 }
 
 TEST_F(ControllableTest, APlayerTaggedButWithoutTheComponentCanBeTheOne) {

@@ -93,11 +93,24 @@ TEST_F(HomeTest, APlayerIsAtHomeWhereItStandsOnItsFirstFrame) {
   ExpectAt(p->targetPosition, {-20, 0, 5});
 }
 
+// The spot is a unit above the ground; the walk there still turns the
+// players about the vertical only.
 TEST_F(HomeTest, AfterTheMatchEveryoneHeadsForTheSameSpot) {
   InitGame::halfComplete = true;
+  gm->IsGameReady = false;
   Player* p = AddPlayer({-14, 0, 9});
+  Player* mate = AddPlayer({-20, 0, -9}, PlayerType::DefenderRight, "Mate");
   Frames();
   ExpectAt(p->initialPosition, {-8.4f, 1, 2.6f});
+  ExpectAt(mate->initialPosition, {-8.4f, 1, 2.6f});
+  Run(1);
+  for (Player* q : {p, mate}) {
+    const platform::Vector3 e = q->transform()->eulerAngles();
+    EXPECT_NEAR(platform::DeltaAngle(e.x, 0), 0, 1e-3f);
+    EXPECT_NEAR(platform::DeltaAngle(e.z, 0), 0, 1e-3f);
+    EXPECT_NEAR(glm::length(q->transform()->rotation()), 1, 1e-5f);
+    EXPECT_EQ(Position(q).y, 0);
+  }
 }
 
 TEST_F(HomeTest, AThrowInHandsOverToTheHandlerAndBack) {

@@ -74,6 +74,7 @@ TEST_F(ShotsTest, APassAlsoStartsEmptyShots) {
   EXPECT_EQ(p->progress, 1);
   EXPECT_TRUE(Playing(p, Player::kShot));
   ASSERT_TRUE(RunUntilReleased());
+  ballObject->transform()->setPosition({15, 0.158f, 0});  // on its way
   Run(0.5f);
   ExpectAt(Impulse(), {20 * 95.0f, 0, 0}, 0.5f);
   EXPECT_TRUE(ball->isKicked);

@@ -1,5 +1,6 @@
 // Teammates off the ball: the spots they pick by position, and home while
 // play waits.
+#include <cmath>
 #include <optional>
 
 #include "players/PlayerFixture.h"
@@ -74,8 +75,9 @@ TEST_F(TeammatesTest, ATeammateRunsToItsSpotAndFacesTheBall) {
   Run(3);
   ExpectAt(mate->targetPosition, {-10, 0, 10});
   EXPECT_LE(platform::Distance(Position(mate), {-10, 0, 10}), 1.0f);
-  // The ball lies at (0, 0, 0) from (-10, 0, 10): yaw 135.
-  EXPECT_NEAR(platform::DeltaAngle(Yaw(mate), 135), 0, 0.5f);
+  // Facing the ball from where it stopped.
+  const Vector3 toBall = ballObject->transform()->position() - Position(mate);
+  EXPECT_NEAR(platform::DeltaAngle(Yaw(mate), std::atan2(toBall.x, toBall.z) * platform::kRad2Deg), 0, 0.01f);
 }
 
 // Defenders stay tied to home: a spot more than 42 from home is dropped.

@@ -24,6 +24,7 @@ Renderer* gCurrent = nullptr;
 
 struct Program {
   GLuint id = 0;
+  long frame = -1;  // the frame its per-frame uniforms were set for
   GLint viewProj, object, objectNormal, tiling, texture, color, lightDir, lightColor, ambient, cameraPos, fog, fogColor,
       unlit, cutoff, twoSided;
   void locate() {
@@ -95,7 +96,11 @@ Image ShadowImage(int size) {
 }  // namespace
 
 struct Renderer::Impl {
-  Program lit, instanced;
+  Program programs[2][2];  // [instanced][cut-out]
+  GLuint bound = 0;
+  glm::mat4 viewProj{1};
+  Lighting light{};
+  Vector3 eye{0};
   gl::GpuResources res;
   GLuint white = 0, shadowTex = 0;
   std::shared_ptr<Mesh> shadowQuad;
@@ -108,16 +113,27 @@ struct Renderer::Impl {
   std::vector<InstancedItem> instOpaque, instTransparent;
   std::vector<BlobShadow*> shadows;
 
-  void frameUniforms(const Program& p, const glm::mat4& vp, const Lighting& l, Vector3 eye) {
-    glUseProgram(p.id);
-    glUniformMatrix4fv(p.viewProj, 1, GL_FALSE, &vp[0][0]);
-    glUniform3f(p.lightDir, l.direction.x, l.direction.y, l.direction.z);
-    glUniform3f(p.lightColor, l.color.r, l.color.g, l.color.b);
-    glUniform3f(p.ambient, l.ambient.r, l.ambient.g, l.ambient.b);
-    glUniform3f(p.cameraPos, eye.x, eye.y, eye.z);
-    glUniform4f(p.fog, l.fogStart, l.fogEnd, l.fog ? 1.f : 0.f, 0);
-    glUniform3f(p.fogColor, l.fogColor.r, l.fogColor.g, l.fogColor.b);
-    glUniform1i(p.texture, 0);
+  // The program for a kind of draw, bound, with this frame's uniforms set.
+  Program& use(bool inst, bool cutout) {
+    Program& p = programs[inst][cutout];
+    if (bound != p.id) {
+      glUseProgram(p.id);
+      bound = p.id;
+    }
+    if (p.frame != frame) {
+      p.frame = frame;
+      const Lighting& l = light;
+      glUniformMatrix4fv(p.viewProj, 1, GL_FALSE, &viewProj[0][0]);
+      glUniform3f(p.lightDir, l.direction.x, l.direction.y, l.direction.z);
+      glUniform3f(p.lightColor, l.color.r, l.color.g, l.color.b);
+      glUniform3f(p.ambient, l.ambient.r, l.ambient.g, l.ambient.b);
+      glUniform3f(p.cameraPos, eye.x, eye.y, eye.z);
+      glUniform4f(p.fog, l.fogStart, l.fogEnd, l.fog ? 1.f : 0.f, 0);
+      glUniform3f(p.fogColor, l.fogColor.r, l.fogColor.g, l.fogColor.b);
+      glUniform1i(p.texture, 0);
+      glUniform1f(p.cutoff, 0.5f);
+    }
+    return p;
   }
 
   const Texture* textureOf(const Material& m) {
@@ -129,7 +145,6 @@ struct Renderer::Impl {
     glUniform4f(p.color, m.color.r * tint.r, m.color.g * tint.g, m.color.b * tint.b, m.color.a * tint.a);
     glUniform2f(p.tiling, m.tiling.x, m.tiling.y);
     glUniform1f(p.unlit, m.unlit ? 1.f : 0.f);
-    glUniform1f(p.cutoff, m.alpha == AlphaMode::Cutout ? 0.5f : 0.0f);
     glUniform1f(p.twoSided, m.doubleSided ? 1.f : 0.f);
     if (m.doubleSided) glDisable(GL_CULL_FACE);
     else glEnable(GL_CULL_FACE);
@@ -140,10 +155,12 @@ struct Renderer::Impl {
   void draw(const Item& it) {
     const gl::GpuMesh* g = res.mesh(*it.mesh);
     if (!g || !g->indexCount) return;
-    material(lit, it.renderer->material, it.renderer->color);
-    glUniformMatrix4fv(lit.object, 1, GL_FALSE, &it.model[0][0]);
+    const Material& m = it.renderer->material;
+    Program& p = use(false, m.alpha == AlphaMode::Cutout);
+    material(p, m, it.renderer->color);
+    glUniformMatrix4fv(p.object, 1, GL_FALSE, &it.model[0][0]);
     glm::mat3 normal = glm::transpose(glm::inverse(glm::mat3(it.model)));
-    glUniformMatrix3fv(lit.objectNormal, 1, GL_FALSE, &normal[0][0]);
+    glUniformMatrix3fv(p.objectNormal, 1, GL_FALSE, &normal[0][0]);
     glBindVertexArray(g->vao);
     glDrawElements(GL_TRIANGLES, g->indexCount, GL_UNSIGNED_INT, nullptr);
     stats.drawCalls++;
@@ -217,7 +234,7 @@ struct Renderer::Impl {
                                                });
     const gl::GpuMesh* g = res.mesh(*it.mesh);
     if (!gi || !g || !g->indexCount) return;
-    material(instanced, r->material, Color{});
+    material(use(true, r->material.alpha == AlphaMode::Cutout), r->material, Color{});
     glBindVertexArray(gi->vao);
     glDrawElementsInstanced(GL_TRIANGLES, g->indexCount, GL_UNSIGNED_INT, nullptr, gi->count);
     stats.drawCalls++;
@@ -255,7 +272,7 @@ struct Renderer::Impl {
     Material m;
     m.unlit = true;
     m.alpha = AlphaMode::Transparent;
-    material(instanced, m, Color{});
+    material(use(true, false), m, Color{});
     glBindTexture(GL_TEXTURE_2D, shadowTex);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
@@ -294,13 +311,17 @@ bool Renderer::Init(std::string* error) {
   }
   Impl& d = *impl_;
   std::string why;
-  if (!(d.lit.id = gl::Compile(gl::kLit, &why)) || !(d.instanced.id = gl::Compile(gl::kLitInstanced, &why))) {
-    *error = why;
-    Shutdown();
-    return false;
-  }
-  d.lit.locate();
-  d.instanced.locate();
+  const gl::ProgramSource* sources[2][2] = {{&gl::kLit, &gl::kLitCutout}, {&gl::kLitInstanced, &gl::kLitInstancedCutout}};
+  for (int i = 0; i < 2; ++i)
+    for (int c = 0; c < 2; ++c) {
+      Program& p = d.programs[i][c];
+      if (!(p.id = gl::Compile(*sources[i][c], &why))) {
+        *error = why;
+        Shutdown();
+        return false;
+      }
+      p.locate();
+    }
   Image white;
   white.resize(1, 1);
   white.set(0, 0, Color{});
@@ -314,11 +335,16 @@ bool Renderer::Init(std::string* error) {
 
 void Renderer::Shutdown() {
   Impl& d = *impl_;
-  if (d.lit.id) glDeleteProgram(d.lit.id);
-  if (d.instanced.id) glDeleteProgram(d.instanced.id);
+  for (auto& row : d.programs)
+    for (Program& p : row) {
+      if (p.id) glDeleteProgram(p.id);
+      p = Program{};
+    }
+  glUseProgram(0);
+  d.bound = 0;
   if (d.white) glDeleteTextures(1, &d.white);
   if (d.shadowTex) glDeleteTextures(1, &d.shadowTex);
-  d.lit.id = d.instanced.id = d.white = d.shadowTex = 0;
+  d.white = d.shadowTex = 0;
   d.res.Clear();
   d.instanceCaches.clear();
   d.ready = false;
@@ -384,9 +410,14 @@ void Renderer::RenderScene(int width, int height) {
   glCullFace(GL_BACK);
   glDisable(GL_BLEND);
 
-  d.frameUniforms(d.lit, vp, light, eye);
+  d.viewProj = vp;
+  d.light = light;
+  d.eye = eye;
+  d.bound = 0;  // another pass (the UI) may have bound its own program since
+  // Near to far, so hidden pixels fail the depth test before any shading.
+  auto near = [](const auto& a, const auto& b) { return a.distance < b.distance; };
+  std::stable_sort(d.opaque.begin(), d.opaque.end(), near);
   for (const Item& it : d.opaque) d.draw(it);
-  d.frameUniforms(d.instanced, vp, light, eye);
   for (const InstancedItem& it : d.instOpaque) d.draw(it, frustum);
   d.drawShadows();
 
@@ -397,9 +428,7 @@ void Renderer::RenderScene(int width, int height) {
     auto far = [](const auto& a, const auto& b) { return a.distance > b.distance; };
     std::stable_sort(d.transparent.begin(), d.transparent.end(), far);
     std::stable_sort(d.instTransparent.begin(), d.instTransparent.end(), far);
-    d.frameUniforms(d.lit, vp, light, eye);
     for (const Item& it : d.transparent) d.draw(it);
-    d.frameUniforms(d.instanced, vp, light, eye);
     for (const InstancedItem& it : d.instTransparent) d.draw(it, frustum);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);

@@ -58,12 +58,15 @@ uniform vec3 uCameraPos;
 uniform vec4 uFog;         // start, end, on (1/0), unused
 uniform vec3 uFogColor;
 uniform float uUnlit;
-uniform float uCutoff;     // alpha below this is dropped (0: never)
+uniform float uCutoff;     // alpha below this is dropped (cut-out programs only)
 uniform float uTwoSided;
 layout(location = 0) out vec4 fragColor;
 void main() {
   vec4 albedo = uColor * vColor * texture(uTexture, vUv);
+#ifdef CUTOUT
+  // Only the cut-out programs may drop pixels: without a discard the others keep early depth tests.
   if (albedo.a < uCutoff) discard;
+#endif
   vec3 n = normalize(vNormal);
   // Fronts are wound clockwise; a two-sided surface seen from behind is lit on its back.
   if (uTwoSided > 0.5 && !gl_FrontFacing) n = -n;
@@ -124,7 +127,10 @@ unsigned Stage(GLenum kind, const std::string& text, std::string* error) {
 }  // namespace
 
 const ProgramSource kLit{"lit", kLitVertex, kLitFragment, ""};
+const ProgramSource kLitCutout{"lit cut-out", kLitVertex, kLitFragment, "#define CUTOUT 1\n"};
 const ProgramSource kLitInstanced{"lit instanced", kLitVertex, kLitFragment, "#define INSTANCED 1\n"};
+const ProgramSource kLitInstancedCutout{"lit instanced cut-out", kLitVertex, kLitFragment,
+                                        "#define INSTANCED 1\n#define CUTOUT 1\n"};
 const ProgramSource kScreen{"screen", kScreenVertex, kScreenFragment, ""};
 
 std::string VersionHeader() {

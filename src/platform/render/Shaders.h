@@ -16,8 +16,10 @@ struct ProgramSource {
   const char* defines;  // lines put after the version header
 };
 
-extern const ProgramSource kLit;           // meshes: lit, fogged, textured
-extern const ProgramSource kLitInstanced;  // the same with per-instance matrix and colour
+extern const ProgramSource kLit;                  // meshes: lit, fogged, textured
+extern const ProgramSource kLitCutout;            // the same, dropping pixels below half alpha
+extern const ProgramSource kLitInstanced;         // per-instance matrix and colour
+extern const ProgramSource kLitInstancedCutout;
 extern const ProgramSource kScreen;        // 2D quads in pixels (the UI)
 
 // Compiles and links; 0 with the compiler's log in `error` on failure.

@@ -1,6 +1,8 @@
 // Primitives, the mesh registry, rewritable meshes and materials from scene files.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "platform/core/Debug.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/SceneLoader.h"
@@ -183,6 +185,28 @@ TEST_F(MeshTest, SceneFilesSetMeshAndMaterialAndAreCheckedForAssets) {
     EXPECT_NE(s.error.find(row.mentions), std::string::npos) << s.error;
     EXPECT_NE(s.error.find("pitch.json"), std::string::npos) << s.error;
   }
+}
+
+TEST_F(MeshTest, TexturesComeFromPngFilesByIdAndMissingOnesAreOneError) {
+  std::filesystem::path root = std::filesystem::path(PITCHSIDE_BINARY_DIR) / "test-output" / "texture-assets";
+  Runtime::Get().assetRoot = root.string();
+  Image img;
+  img.resize(3, 2);
+  img.set(2, 1, {1, 0, 0, 1});
+  std::string error;
+  ASSERT_TRUE(Textures::SavePng((root / "textures" / "ui" / "spot.png").string(), img, &error)) << error;
+  EXPECT_TRUE(Textures::Exists("ui/spot"));
+  auto t = Textures::Get("ui/spot");
+  ASSERT_NE(t, nullptr);
+  EXPECT_EQ(t->image.width, 3);
+  EXPECT_EQ(t->image.rgba, img.rgba);
+  EXPECT_EQ(Textures::Get("ui/spot"), t);  // read once
+
+  EXPECT_EQ(Textures::Get("nope"), nullptr);
+  EXPECT_EQ(Textures::Get("nope"), nullptr);
+  EXPECT_EQ(Textures::Get("../escape"), nullptr);
+  EXPECT_FALSE(Textures::Exists("../escape"));
+  EXPECT_EQ(ErrorCount(), 2);
 }
 
 TEST_F(MeshTest, InstanceEditsBumpTheVersion) {

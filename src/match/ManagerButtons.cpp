@@ -1,0 +1,161 @@
+// The HUD's buttons: each calls Manager::buttons with its command word.
+#include <utility>
+
+#include "ads/AdsManager.h"
+#include "audio/AudioManager.h"
+#include "match/GameManager.h"
+#include "match/InitGame.h"
+#include "match/LabelText.h"
+#include "match/Manager.h"
+#include "match/PauseController.h"
+#include "match/PlayerPosition.h"
+#include "match/RadarSystem.h"
+#include "menus/SavedKeys.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/Time.h"
+
+using namespace platform;
+
+namespace {
+constexpr const char* kMatchScene = "MatchScene";
+constexpr const char* kMainMenu = "MainMenu";
+constexpr int kCupWon = 8;  // "matchNumber" once the final is won
+
+void Click() {
+  if (AudioManager* au = AudioManager::au.get()) au->PlayButtonClickSound();
+}
+
+template <class... Calls>
+void Ads(Calls... calls) {
+  if (AdsManager* ads = AdsManager::Instance.get()) (..., (ads->*calls)());
+}
+
+void SetPanel(const Ref<GameObject>& panel, bool on) {
+  if (GameObject* p = panel.get()) p->SetActive(on);
+}
+
+// Sound back on, the end-of-half mute with it.
+void SoundOn() {
+  PauseController::isMuted = false;
+  AudioListener::setVolume(1);
+}
+
+void Unpause() {
+  Manager::pause = false;
+  PauseController::isPaused = false;
+}
+}  // namespace
+
+void Manager::buttons(std::string word) {
+  static const std::pair<const char*, void (Manager::*)()> kWords[] = {
+      {"pause", &Manager::Pause},     {"resume", &Manager::Resume}, {"replay", &Manager::Replay},
+      {"2ndhalf", &Manager::SecondHalf}, {"menu", &Manager::Menu},  {"next", &Manager::Next},
+  };
+  for (const auto& [name, run] : kWords)
+    if (word == name) return (this->*run)();
+}
+
+void Manager::SetRadar(bool on) const {
+  if (GameObject* c = camera.get())
+    if (auto* radar = c->GetComponent<RadarSystem>()) radar->setEnabled(on);
+}
+
+void Manager::ClosePanels() {
+  Unpause();
+  Click();
+  SetPanel(pausepanel, false);
+  SetPanel(completepanel, false);
+}
+
+void Manager::Pause() {
+  // One paused state with the back key's, so the pause controller keeps it.
+  pause = true;
+  PauseController::isPaused = true;
+  Time::setTimeScale(0);
+  Click();
+  SetPanel(pausepanel, true);
+  AudioListener::setVolume(0);
+  SetRadar(false);
+  Ads(&AdsManager::showsmartBanner, &AdsManager::showads);
+}
+
+void Manager::Resume() {
+  Unpause();
+  Click();
+  Time::setTimeScale(1);
+  SetPanel(pausepanel, false);
+  SoundOn();
+  SetRadar(true);
+  Ads(&AdsManager::hideBanner, &AdsManager::hidesmartBanner);
+}
+
+void Manager::Replay() {
+  ClosePanels();
+  Click();
+  GameManager& gm = GameManager::SharedObject();
+  gm.IsFirstHalf = true;
+  gm.IsGameReady = true;
+  gm.playerTeamGoals = 0;
+  gm.opponentTeamGoals = 0;
+  SceneManager::LoadScene(kMatchScene);
+  SoundOn();
+  Time::setTimeScale(1);
+  Ads(&AdsManager::hidesmartBanner, &AdsManager::hideBanner);
+}
+
+void Manager::SecondHalf() {
+  Unpause();
+  once = true;
+  SetLabelText(half.get(), kSecondHalfText);
+  Click();
+  InitGame::halfComplete = false;
+  PlayerPosition::PlayerTurn = false;
+  GameManager& gm = GameManager::SharedObject();
+  gm.GameTime = 0;
+  gm.IsFirstHalf = false;
+  gm.IsGameReady = true;
+  SoundOn();
+  // A HUD pause opened over the half-time panel must not carry into the second half.
+  Time::setTimeScale(1);
+  Ads(&AdsManager::hideBanner);
+  SceneManager::LoadScene(kMatchScene);
+}
+
+void Manager::Menu() {
+  ClosePanels();
+  InitGame::matchcomplete = false;
+  InitGame::halfComplete = false;
+  SoundOn();
+  Time::setTimeScale(1);
+  PlayerPosition::PlayerTurn = !PlayerPosition::PlayerTurn;
+  SceneManager::LoadScene(MenuScene());
+  Ads(&AdsManager::hidesmartBanner);
+}
+
+std::string Manager::MenuScene() {
+  if (SceneManager::ActiveSceneName() == InitGame::kFinalScene) return kMainMenu;
+  AudioManager* au = AudioManager::au.get();
+  if (GameManager::SharedObject().isQuickMatch) {
+    if (au) au->StopOnGoalRoar();
+    return kMainMenu;
+  }
+  if (SavedKeys::matchNumber.Get() < kCupWon) {
+    // Every cup match still to play, the final included, is resumed from the cup panel.
+    SavedKeys::HasPendingCup.Set(true);
+    if (au) au->StopAudienceSound();
+    if (au) au->StopOnGoalRoar();
+    ismatchscene = true;
+    return kMainMenu;
+  }
+  SavedKeys::HasPendingCup.Set(false);
+  return InitGame::kFinalScene;
+}
+
+void Manager::Next() {
+  ClosePanels();
+  SoundOn();
+  Time::setTimeScale(1);
+  Ads(&AdsManager::hidesmartBanner);
+}

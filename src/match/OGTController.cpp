@@ -1,0 +1,78 @@
+#include "match/OGTController.h"
+
+#include "audio/AudioManager.h"
+#include "match/GameManager.h"
+#include "match/GoalCeleberationManager.h"
+#include "match/PlayerPosition.h"
+#include "platform/core/Debug.h"
+#include "platform/core/Registry.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/Time.h"
+#include "platform/render/Camera.h"
+
+using namespace platform;
+
+REGISTER_COMPONENT(OGTController) {
+  r.field("Golie", &OGTController::Golie)
+      .field("ballScript", &OGTController::ballScript)
+      .field("camDistance", &OGTController::camDistance)
+      .field("opactcam", &OGTController::opactcam)
+      .field("ppp", &OGTController::ppp)
+      .field("halfTimeDialog", &OGTController::halfTimeDialog)
+      .field("matchCompleteDialog", &OGTController::matchCompleteDialog)
+      .field("lastTriggerTime", &OGTController::lastTriggerTime)
+      .method("playSound", &OGTController::playSound)
+      .method("Reset", &OGTController::Reset)
+      .method("StartPlay", &OGTController::StartPlay);
+}
+
+void OGTController::Start() {
+  if (GameObject* ball = FindWithTag("TheSoccerBall")) ballScript = ball->GetComponent<BallScript>();
+}
+
+void OGTController::OnTriggerEnter(Collider&) {
+  GameManager& gm = GameManager::SharedObject();
+  gm.isTimeActive = false;
+  gm.IsGameReady = false;
+  if (GameObject* cam = opactcam.get()) {
+    cam->SetActive(true);
+    if (auto* c = cam->GetComponent<Camera>()) c->fieldOfView = kCameraFieldOfView;
+  }
+  Debug::Log("trigger");
+  Invoke("playSound", kRoarDelay);
+}
+
+void OGTController::playSound() {
+  GameManager::SharedObject().IsGameReady = false;
+  if (AudioManager* au = AudioManager::au.get()) au->PlayOnGoalRoar();
+  Invoke("Reset", kCountDelay);
+}
+
+void OGTController::Reset() {
+  // The ball bouncing in and out again is still the goal already counted.
+  if (counted_ && !(Time::time() - lastTriggerTime > kGuard)) return;
+  GameManager& gm = GameManager::SharedObject();
+  gm.IsGameReady = false;
+  if (GameObject* cam = opactcam.get()) cam->SetActive(false);
+  GoalCeleberationManager::PlayCeleberation(kCelebratingSide);
+  BallScript* ball = ballScript.get();
+  if (ball) ball->isKicked = false;
+  lastTriggerTime = Time::time();
+  counted_ = true;
+  gm.playerTeamGoals += 1;
+  Debug::Log("goal");
+  PlayerPosition::PlayerTurn = false;
+  if (ball) ball->PlaceOnInitialPositon();
+  Invoke("StartPlay", kRestartDelay);
+}
+
+void OGTController::StartPlay() {
+  // The half is over: the panel leads on from here.
+  GameObject* half = halfTimeDialog.get();
+  GameObject* full = matchCompleteDialog.get();
+  if ((half && half->activeInHierarchy()) || (full && full->activeInHierarchy())) return;
+  if (AI_Striker* striker = ppp.get()) striker->MakeAPassMethod();
+  GameManager& gm = GameManager::SharedObject();
+  gm.isTimeActive = true;
+  gm.IsGameReady = true;
+}

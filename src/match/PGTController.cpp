@@ -1,0 +1,61 @@
+#include "match/PGTController.h"
+
+#include "audio/AudioManager.h"
+#include "match/GameManager.h"
+#include "match/GoalCeleberationManager.h"
+#include "match/PlayerPosition.h"
+#include "platform/core/Debug.h"
+#include "platform/core/Registry.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/Time.h"
+#include "platform/render/Camera.h"
+#include "platform/render/FollowCamera.h"
+
+using namespace platform;
+
+REGISTER_COMPONENT(PGTController) {
+  r.field("lastTriggerTime", &PGTController::lastTriggerTime)
+      .field("Golie", &PGTController::Golie)
+      .field("ballScript", &PGTController::ballScript)
+      .field("camDistance", &PGTController::camDistance)
+      .field("actcamera", &PGTController::actcamera)
+      .field("starterPlayer", &PGTController::starterPlayer)
+      .method("Reset", &PGTController::Reset)
+      .method("StartPlay", &PGTController::StartPlay);
+}
+
+void PGTController::Start() {
+  if (GameObject* ball = FindWithTag("TheSoccerBall")) ballScript = ball->GetComponent<BallScript>();
+}
+
+void PGTController::OnTriggerEnter(Collider&) {
+  if (GameObject* cam = actcamera.get()) {
+    cam->SetActive(true);
+    if (auto* follow = cam->GetComponent<FollowCamera>()) follow->distance = kCameraDistance;
+    if (auto* c = cam->GetComponent<Camera>()) c->fieldOfView = kCameraFieldOfView;
+  }
+  Debug::Log("go");
+  if (AudioManager* au = AudioManager::au.get()) au->PlayOnGoalRoar();
+  GameManager& gm = GameManager::SharedObject();
+  gm.isTimeActive = false;
+  gm.IsGameReady = false;
+  Invoke("Reset", kCountDelay);
+}
+
+void PGTController::Reset() {
+  if (counted_ && !(Time::time() - lastTriggerTime > kGuard)) return;
+  if (GameObject* cam = actcamera.get()) cam->SetActive(false);
+  GoalCeleberationManager::PlayCeleberation(kCelebratingSide);
+  BallScript* ball = ballScript.get();
+  if (ball) ball->isKicked = false;
+  lastTriggerTime = Time::time();
+  counted_ = true;
+  GameManager::SharedObject().opponentTeamGoals += 1;
+  PlayerPosition::PlayerTurn = true;
+  Debug::Log("goal");
+  if (ball) ball->PlaceOnInitialPositon();
+  if (GameObject* taker = starterPlayer.get())
+    if (auto* kickOff = taker->GetComponent<PlayerPosition>()) kickOff->setEnabled(true);
+}
+
+void PGTController::StartPlay() {}

@@ -1,0 +1,35 @@
+#include "throwins/FoulTriggerController.h"
+
+#include "match/GameManager.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Registry.h"
+#include "platform/core/Runtime.h"
+#include "platform/physics/Collider.h"
+#include "throwins/FoulHandler.h"
+#include "throwins/ThrowInRules.h"
+
+using namespace platform;
+using namespace throwins;
+
+REGISTER_COMPONENT(FoulTriggerController) { r.field("ballScript", &FoulTriggerController::ballScript); }
+
+void FoulTriggerController::Start() {
+  GameObject* ball = FindWithTag(kBallTag);
+  ballScript = ball ? ball->GetComponent<BallScript>() : nullptr;
+}
+
+void FoulTriggerController::OnTriggerEnter(Collider& other) {
+  if (!other.gameObject()->CompareTag(kBallTag) || FoulPending()) return;
+  // Triggers reach disabled components too, which have not started.
+  if (!ballScript) ballScript = other.gameObject()->GetComponent<BallScript>();
+  BallScript* ball = ballScript.get();
+  if (!ball) return;  // nobody to hand the throw to
+
+  GameManager& gm = GameManager::SharedObject();
+  const bool humanTouchedLast = ball->lastOwnerTag == kPlayerTag;
+  gm.PlayerMadeFoul = humanTouchedLast;
+  gm.OpponentMadeFoul = !humanTouchedLast;
+  ball->ownerPlayer.reset();  // it rolls on until the thrower picks it up
+  const Vector3 at = ball->transform()->position();
+  gm.foulPosition = {at.x, 0, at.z < 0 ? -kTouchlineZ : kTouchlineZ};
+}
