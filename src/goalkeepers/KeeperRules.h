@@ -17,9 +17,10 @@ inline float GoalSign(End end) { return end == End::Human ? -1.0f : 1.0f; }
 inline constexpr float kNever = std::numeric_limits<float>::infinity();
 inline constexpr float kNoWait = -std::numeric_limits<float>::infinity();
 
-// One sideways dive. d is the ball's offset across the keeper's face (see
-// SaveRules::dSign): left rows take d < -threshold, right rows d > threshold,
-// both strictly; a high row takes a ball at least kHighBall up, a low row one below it.
+// One sideways dive. d is the ball's offset along the keeper's own right
+// axis (see SaveRules::dSign): left rows take d < -threshold, right rows
+// d > threshold, both strictly; a high row takes a ball at least kHighBall
+// up, a low row one below it.
 struct DiveRow {
   bool left = true;
   bool high = false;
@@ -37,9 +38,10 @@ struct DiveRow {
 
 struct SaveRules {
   End end = End::Human;
-  // d = dSign * (keeper z - ball z). Keepers move along their own right axis,
-  // and the computer keeper faces -x where the human one faces +x, so its d is
-  // mirrored: both then dive and shuffle toward the ball.
+  // d = dSign * (keeper z - ball z). Keepers dive and shuffle along their own
+  // right axis; the human keeper faces +x (its right is -z), the computer
+  // keeper -x (its right is +z), so the computer keeper's d is mirrored and
+  // both move toward the ball.
   float dSign = 1;
 
   const char* holdLog = nullptr;   // written when a held ball stops play

@@ -127,3 +127,9 @@ void Manager::EndOfHalfReport(const char* event) {
     ads->showBanner();
   }
 }
+
+void Manager::OnDestroy() {
+  if (!PauseController::isMuted) return;
+  PauseController::isMuted = false;
+  AudioListener::setVolume(1);
+}

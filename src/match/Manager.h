@@ -46,6 +46,9 @@ class Manager : public platform::Component {
 
   void Start() override;
   void Update() override;
+  // A scene left behind the end-of-half mute (the cup's end loads the
+  // celebration straight from the clock) gets its sound back.
+  void OnDestroy() override;
   // "pause", "resume", "replay", "2ndhalf", "menu", "next"; any other word does nothing.
   void buttons(std::string word);
 

@@ -28,8 +28,7 @@ class Player : public platform::Component {
   platform::TextureRef sprintButton, passButton, shootButton, tackleButton;
   platform::TextureRef sprintButtonSel, passButtonSel, shootButtonSel, tackleButtonSel;
   // Held by a touch.
-  bool sprintButtonPressed = false, passButtonPressed = false, shootButtonPressed = false,
-       tackleButtonPressed = false;
+  bool sprintButtonPressed = false, passButtonPressed = false, shootButtonPressed = false, tackleButtonPressed = false;
   // GUI space (origin top left), computed on the first frame.
   platform::Rect sprintButtonRect, passButtonRect, shootButtonRect, tackleButtonRect;
   int moveSpeed = kRunSpeed;

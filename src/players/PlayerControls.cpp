@@ -147,7 +147,9 @@ void Player::ReadKeys() {
   if (Input::GetKey("space") && HasTheBall()) {
     progress = std::min(progress + dt, 1.0f);
   } else if (progress > 0 && HasTheBall()) {
-    if (progress > kShootAbove) StartSequence(KickTheBall());
-    else StartSequence(PassTheBall());
+    if (progress > kShootAbove)
+      StartSequence(KickTheBall());
+    else
+      StartSequence(PassTheBall());
   }
 }

@@ -8,11 +8,11 @@
 using namespace platform;
 
 namespace {
-constexpr float kTurnRate = 100;          // of the way per second: a turn completes within a frame or two
-constexpr float kReachedBall = 0.5f;      // the controllable player stops this near its target
-constexpr float kReachedSpot = 1;         // a teammate counts as on its spot this near
-constexpr float kLeash = 40;              // a defender picks new spots only while this near home...
-constexpr float kLeashBreak = 42;         // ...and goes home from farther than this
+constexpr float kTurnRate = 100;      // of the way per second: a turn completes within a frame or two
+constexpr float kReachedBall = 0.5f;  // the controllable player stops this near its target
+constexpr float kReachedSpot = 1;     // a teammate counts as on its spot this near
+constexpr float kLeash = 40;          // a defender picks new spots only while this near home...
+constexpr float kLeashBreak = 42;     // ...and goes home from farther than this
 }  // namespace
 
 // A turn about the vertical axis only: the look rotation with its tilt
@@ -77,6 +77,8 @@ void Player::MoveForward() {
   } else {
     TurnToward(ball);
   }
-  if (isMoving || Playing(kTackled)) StartClip(kRun);
-  else StartClip(kIdle);
+  if (isMoving || Playing(kTackled))
+    StartClip(kRun);
+  else
+    StartClip(kIdle);
 }

@@ -26,11 +26,11 @@ struct EnumNames<PlayerType> {
 // How a teammate of each position picks its next spot off the ball, once it
 // has reached its last one.
 struct PositionRule {
-  bool movesOnBallAhead;  // moves on when the ball's x passes its own (else when the ball is behind it)
-  float ballFar;          // ...or when the ball is farther than this from its spot
-  float xFromBall;        // the new spot's x: the ball's x plus this
-  float laneMin, laneMax; // the new spot's random z
-  bool leashed;           // kept within reach of home (defenders)
+  bool movesOnBallAhead;   // moves on when the ball's x passes its own (else when the ball is behind it)
+  float ballFar;           // ...or when the ball is farther than this from its spot
+  float xFromBall;         // the new spot's x: the ball's x plus this
+  float laneMin, laneMax;  // the new spot's random z
+  bool leashed;            // kept within reach of home (defenders)
 };
 
 const PositionRule& RuleFor(PlayerType type);

@@ -63,7 +63,10 @@ void PlayerFoulHandler::Update() {
     Idle();
     return;
   }
-  if (FinishIfOver()) return;
+  if (FinishIfOver()) {
+    passButtonPressed = false;  // a press held through the throw must not fire the next one
+    return;
+  }
   const GameManager& gm = GameManager::SharedObject();
   if (!IsThrower(player1)) {
     TakeUpSpot();

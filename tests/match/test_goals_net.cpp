@@ -65,7 +65,7 @@ class NetBulge : public MatchFlowTest, public ::testing::WithParamInterface<NetC
 };
 
 TEST_P(NetBulge, DrawsNearbyVerticesTowardTheBallPressedIntoIt) {
-  const Vector3 at = InGoal(1.85f, 0.6f);  // against the back of the net
+  const Vector3 at = InGoal(1.5f, 0.6f);  // just inside the back of the net
   ballObject->transform()->setPosition(at);
   net->OnTriggerStay(*contactCollider);
   auto now = Now();
@@ -81,24 +81,37 @@ TEST_P(NetBulge, DrawsNearbyVerticesTowardTheBallPressedIntoIt) {
   EXPECT_FLOAT_EQ(body->drag, 3);
 }
 
-TEST_P(NetBulge, LeavesTheNetAloneOutsideItOrBeyondReach) {
-  const Vector3 spots[] = {InGoal(2.6f, 0.6f), InGoal(-4, 0.6f)};  // behind the net; out on the pitch
-  for (Vector3 at : spots) {
-    ballObject->transform()->setPosition(at);
-    net->OnTriggerStay(*contactCollider);
-    EXPECT_EQ(MovedCount(), 0u) << at.x;
-  }
+TEST_P(NetBulge, LeavesTheNetAloneBeyondReach) {
+  ballObject->transform()->setPosition(InGoal(-4, 0.6f));  // out on the pitch
+  net->OnTriggerStay(*contactCollider);
+  EXPECT_EQ(MovedCount(), 0u);
   EXPECT_FLOAT_EQ(body->drag, 0.25f);
 }
 
+// The back of the net leans from the roof (1 deep) to the ground (2 deep):
+// at knee height it stands about 1.74 behind the line.
+TEST_P(NetBulge, OnlyWhereTheBallIsOnTheInnerSide) {
+  size_t nearest = 0;
+  for (size_t i = 0; i < rest.size(); ++i)
+    if (platform::Distance(World(rest[i]), InGoal(1.74f, 0.6f)) < platform::Distance(World(rest[nearest]), InGoal(1.74f, 0.6f)))
+      nearest = i;
+  const std::pair<float, bool> cases[] = {{1.5f, true}, {2.0f, false}};  // inside, then just behind it
+  for (auto [depth, moves] : cases) {
+    SCOPED_TRACE(depth);
+    ballObject->transform()->setPosition(InGoal(depth, 0.6f));
+    net->OnTriggerStay(*contactCollider);
+    EXPECT_EQ(Now()[nearest] != rest[nearest], moves);
+  }
+}
+
 TEST_P(NetBulge, OnlyForObjectsTaggedBall) {
-  ballObject->transform()->setPosition(InGoal(1.85f, 0.6f));
+  ballObject->transform()->setPosition(InGoal(1.5f, 0.6f));
   net->OnTriggerStay(*ballCollider);  // the match ball's own collider is tagged "TheSoccerBall"
   EXPECT_EQ(MovedCount(), 0u);
 }
 
 TEST_P(NetBulge, SpringsBackAndFreesTheBallWhenItLeaves) {
-  ballObject->transform()->setPosition(InGoal(1.85f, 0.6f));
+  ballObject->transform()->setPosition(InGoal(1.5f, 0.6f));
   net->OnTriggerEnter(*contactCollider);
   net->OnTriggerStay(*contactCollider);
   ASSERT_GT(MovedCount(), 0u);
@@ -115,7 +128,7 @@ TEST_P(NetBulge, BulgesWhileTheBallLiesInTheGoal) {
   volume->size = {content::GoalDims::Depth, content::GoalDims::Height, 2 * content::GoalDims::HalfWidth};
   platform::PhysicsWorld world(platform::Runtime::Get().scene());
   platform::Runtime::Get().hooks.physicsStep = [&world] { world.Step(); };
-  ballObject->transform()->setPosition(InGoal(1.85f, 0.6f));
+  ballObject->transform()->setPosition(InGoal(1.5f, 0.6f));
   Run(0.1f);
   EXPECT_GT(MovedCount(), 0u);
   EXPECT_FLOAT_EQ(body->drag, 3);

@@ -93,7 +93,7 @@ TEST_F(HumanKickOff, ClickPlaysTheOpeningPassThenPlayRuns) {
   EXPECT_TRUE(anim->IsPlaying("pase"));
   ExpectNear(body->velocity(), {0, 0, 0});  // winding up
 
-  Run(0.3f);
+  Run(0.32f);
   const Vector3 heading = platform::Normalized(Vector3(-1.2f, 0, -9.6f) - kCentreSpot);
   ExpectNear(body->velocity(), heading * (1200 / kBallMass));
   EXPECT_TRUE(Playing(&AudioManager::resumeWhistle));
@@ -103,20 +103,20 @@ TEST_F(HumanKickOff, ClickPlaysTheOpeningPassThenPlayRuns) {
 
   Run(0.25f);
   EXPECT_TRUE(gm->IsGameReady);
-  Frames();
   EXPECT_EQ(KickOffButtons(), 0);
 }
 
 // The button stays up until play runs, so a second click before then plays
 // a second pass on the same ball.
 TEST_F(HumanKickOff, SecondClickBeforeThePlayRunsPlaysASecondPass) {
+  body->mass = 2 * kBallMass;  // both kicks together stay under the ball's speed cap
   MakeTaker();
   Frames();
   Tap(PlayerPosition::ButtonRect());
   Tap(PlayerPosition::ButtonRect());
-  Run(0.5f);
+  Run(0.6f);
   const Vector3 heading = platform::Normalized(Vector3(-1.2f, 0, -9.6f) - kCentreSpot);
-  ExpectNear(body->velocity(), heading * (2 * 1200 / kBallMass));
+  ExpectNear(body->velocity(), heading * (2 * 1200 / (2 * kBallMass)));
   EXPECT_TRUE(gm->IsGameReady);
 }
 

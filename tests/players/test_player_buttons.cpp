@@ -13,7 +13,7 @@ using platform::Rect;
 using platform::Vector2;
 using platform::Vector3;
 
-class ButtonsTest : public PlayerFixture {
+class PlayerButtonsTest : public PlayerFixture {
  protected:
   // A teammate that only takes part in the choices (no Player component).
   platform::Transform* AddMate(Vector3 at) {
@@ -29,7 +29,7 @@ class ButtonsTest : public PlayerFixture {
   }
 };
 
-TEST_F(ButtonsTest, ButtonsSitInTheBottomRightCornerScaledToTheScreen) {
+TEST_F(PlayerButtonsTest, ButtonsSitInTheBottomRightCornerScaledToTheScreen) {
   Player* p = AddPlayer({-2, 0, 0});
   Frames();
   const float s = kScreenH / 640.0f;
@@ -41,7 +41,7 @@ TEST_F(ButtonsTest, ButtonsSitInTheBottomRightCornerScaledToTheScreen) {
 
 // Pressed on the pass button, dragged off and let go elsewhere: the pass
 // goes to the teammate furthest up the pitch among those 2 to 80 away.
-TEST_F(ButtonsTest, APressOnPassReleasedAnywherePasses) {
+TEST_F(PlayerButtonsTest, APressOnPassReleasedAnywherePasses) {
   Player* p = AddPlayer({0, 0, 0});
   AddMate({20, 0, 10});
   const Vector3 receiver{30, 0, -5};
@@ -65,7 +65,7 @@ TEST_F(ButtonsTest, APressOnPassReleasedAnywherePasses) {
   EXPECT_NEAR(platform::DeltaAngle(Yaw(p), std::atan2(30.0f, -5.0f) * platform::kRad2Deg), 0, 0.01f);
 }
 
-TEST_F(ButtonsTest, WithNobodyToPassToThePassDoesNothing) {
+TEST_F(PlayerButtonsTest, WithNobodyToPassToThePassDoesNothing) {
   Player* p = AddPlayer({0, 0, 0});
   AddMate({1, 0, 0});
   Give(p);
@@ -79,7 +79,7 @@ TEST_F(ButtonsTest, WithNobodyToPassToThePassDoesNothing) {
 
 // Release on shoot: full charge, along the facing lifted 15 degrees. The
 // shot sequences the charge starts during the wind-up add nothing.
-TEST_F(ButtonsTest, TheShootButtonShootsAtFullCharge) {
+TEST_F(PlayerButtonsTest, TheShootButtonShootsAtFullCharge) {
   Player* p = AddPlayer({0, 0, 0});
   Give(p);
   Frames();
@@ -95,7 +95,7 @@ TEST_F(ButtonsTest, TheShootButtonShootsAtFullCharge) {
   EXPECT_EQ(platform::Runtime::Get().scheduler().sequenceCount(), 0u);
 }
 
-TEST_F(ButtonsTest, ACanceledTouchLetsTheButtonsGo) {
+TEST_F(PlayerButtonsTest, ACanceledTouchLetsTheButtonsGo) {
   Player* p = AddPlayer({0, 0, 0});
   Give(p);
   Frames();
@@ -110,7 +110,7 @@ TEST_F(ButtonsTest, ACanceledTouchLetsTheButtonsGo) {
 
 // Ten seconds of held sprint per scene: 8 x 0.65 metres per second, then
 // back to 5 x 0.65 though the button still lights up.
-TEST_F(ButtonsTest, SprintRunsOutAfterTenSeconds) {
+TEST_F(PlayerButtonsTest, SprintRunsOutAfterTenSeconds) {
   Player* p = AddPlayer({0, 0, 0});
   Give(p);
   Frames();
@@ -140,7 +140,7 @@ TEST_F(ButtonsTest, SprintRunsOutAfterTenSeconds) {
 // The holder sees the charge bar, sprint, pass and shoot; the controllable
 // player without the ball sees sprint and, 3 s after the last tackle, tackle;
 // nobody else draws anything.
-TEST_F(ButtonsTest, WhoDrawsWhichButtons) {
+TEST_F(PlayerButtonsTest, WhoDrawsWhichButtons) {
   Player* holder = AddPlayer({-1, 0, 0});
   AddPlayer({-20, 0, 10}, PlayerType::DefenderLeft, "Far");
   Give(holder);
@@ -164,7 +164,7 @@ TEST_F(ButtonsTest, WhoDrawsWhichButtons) {
 
 // The bar's bottom edge stays 246 design units from the top; its top rises
 // with the charge and shows the picture's upper part.
-TEST_F(ButtonsTest, TheChargeBarRisesWithTheCharge) {
+TEST_F(PlayerButtonsTest, TheChargeBarRisesWithTheCharge) {
   Player* p = AddPlayer({0, 0, 0});
   Give(p);
   Frames();
@@ -187,7 +187,7 @@ TEST_F(ButtonsTest, TheChargeBarRisesWithTheCharge) {
   EXPECT_NEAR(bar->rect.height, full, 1e-3f);
 }
 
-TEST_F(ButtonsTest, NothingIsDrawnWhilePlayIsStoppedOrPaused) {
+TEST_F(PlayerButtonsTest, NothingIsDrawnWhilePlayIsStoppedOrPaused) {
   struct Case {
     const char* name;
     bool* flag;
@@ -214,7 +214,7 @@ TEST_F(ButtonsTest, NothingIsDrawnWhilePlayIsStoppedOrPaused) {
 }
 
 // A gamepad button presses the touch button's rectangle.
-TEST_F(ButtonsTest, ThePadsShootButtonShoots) {
+TEST_F(PlayerButtonsTest, ThePadsShootButtonShoots) {
   Player* p = AddPlayer({0, 0, 0});
   Give(p);
   Frames();

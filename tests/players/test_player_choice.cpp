@@ -7,7 +7,7 @@
 namespace {
 using platform::Vector3;
 
-class ControllableTest : public PlayerFixture {};
+class PlayerChoiceTest : public PlayerFixture {};
 
 struct ChoiceCase {
   const char* name;
@@ -16,7 +16,7 @@ struct ChoiceCase {
   int expected;  // index into spots
 };
 
-TEST_F(ControllableTest, EveryPlayerNamesTheSameOne) {
+TEST_F(PlayerChoiceTest, EveryPlayerNamesTheSameOne) {
   const std::vector<ChoiceCase> cases = {
       {"the nearest to a free ball", {{-8, 0, 0}, {-3, 0, 1}, {-5, 0, 0}}, -1, 1},
       {"the owner, though another is nearer", {{-8, 0, 0}, {-3, 0, 1}, {-20, 0, 0}}, 2, 2},
@@ -41,7 +41,7 @@ TEST_F(ControllableTest, EveryPlayerNamesTheSameOne) {
 
 // The earlier of two tied players runs for the ball and gets the highlight;
 // the later one, a defender on its spot, stays where it is.
-TEST_F(ControllableTest, OnlyTheChosenOneRunsForTheBall) {
+TEST_F(PlayerChoiceTest, OnlyTheChosenOneRunsForTheBall) {
   ballObject->transform()->setPosition({0, 0.158f, 0});
   Player* first = AddPlayer({-5, 0, 4}, PlayerType::DefenderLeft, "First");
   Player* second = AddPlayer({-5, 0, -4}, PlayerType::DefenderRight, "Second");
@@ -52,7 +52,7 @@ TEST_F(ControllableTest, OnlyTheChosenOneRunsForTheBall) {
   ExpectAt(highlight->position(), {Position(first).x, 0.01f, Position(first).z}, 0.06f);
 }
 
-TEST_F(ControllableTest, APlayerTaggedButWithoutTheComponentCanBeTheOne) {
+TEST_F(PlayerChoiceTest, APlayerTaggedButWithoutTheComponentCanBeTheOne) {
   platform::GameObject* mate = platform::CreateObject("Mate");
   mate->tag = "Player";
   mate->transform()->setPosition({-1, 0, 0});

@@ -11,13 +11,6 @@ using platform::Vector3;
 const Vector3 kKickOffSpot{-0.5f, 0, 0};
 const Vector3 kWaitSpot{-9.8f, 0, 0};
 
-// Stands in for the kick-off positioning: on its first frame it puts the
-// taker on its kick-off spot, or on the wait spot when the computer kicks off.
-class KickOffMover : public PlayerPosition {
- public:
-  void Start() override { transform()->setPosition(PlayerTurn ? kKickOffSpot : kWaitSpot); }
-};
-
 // Stands in for the throw-in handler: it gives the field player back once
 // the foul flags are clear.
 class ThrowInStandIn : public platform::Component {
@@ -32,42 +25,53 @@ class ThrowInStandIn : public platform::Component {
   }
 };
 
-class HomeTest : public PlayerFixture {
+class PlayerHomeTest : public PlayerFixture {
  protected:
-  // The kick-off taker as the scene has it: on its kick-off spot, with the
-  // kick-off positioning ahead of Player on the object (it starts first).
-  Player* AddTaker() {
+  // The kick-off taker as the scene has it: standing on its kick-off spot,
+  // with the kick-off positioning (which moves it on its first frame) on
+  // the same object, before or after Player.
+  Player* AddTaker(bool positioningFirst) {
+    platform::Transform* spot = platform::CreateObject("PlayerKickOffSpot")->transform();
+    spot->setPosition(kKickOffSpot);
+    platform::Transform* wait = platform::CreateObject("PlayerKickOffWait")->transform();
+    wait->setPosition(kWaitSpot);
     platform::GameObject* go = platform::CreateObject("Taker");
     go->tag = "Player";
     go->transform()->setPosition(kKickOffSpot);
     go->transform()->setEulerAngles({0, 90, 0});
-    go->AddComponent<KickOffMover>();
+    auto addPositioning = [&] {
+      auto* kickOff = go->AddComponent<PlayerPosition>();
+      kickOff->InitialPositonTransform = spot;
+      kickOff->SecondaryPositonTransform = wait;
+    };
+    if (positioningFirst) addPositioning();
     Player* p = go->AddComponent<Player>();
-    p->playerType = PlayerType::AttackerLeft;
+    if (!positioningFirst) addPositioning();
     return p;
   }
 };
 
-// Whichever half, and whoever kicks off, the taker's home is its kick-off
-// spot; after a computer goal it walks back to the ball on the centre spot,
-// close enough (1.5) for the kick-off button.
-TEST_F(HomeTest, TheTakerWalksBackToTheCentreAfterAComputerGoal) {
+// Whichever half, whoever kicks off and whichever starts first, the taker's
+// home is its kick-off spot; after a computer goal it walks back to the ball
+// on the centre spot, close enough (1.5) for the kick-off button.
+TEST_F(PlayerHomeTest, TheTakerWalksBackToTheCentreAfterAComputerGoal) {
   struct Case {
     const char* name;
     bool firstHalf;
-    bool humanKickOff;
+    bool positioningFirst;
   };
-  const Case cases[] = {{"first half", true, true}, {"second half", false, false}};
+  const Case cases[] = {
+      {"first half", true, true}, {"second half", false, true}, {"second half, Player first", false, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     SetUp();
     gm->IsFirstHalf = c.firstHalf;
     gm->IsGameReady = false;
-    PlayerPosition::PlayerTurn = c.humanKickOff;
-    Player* taker = AddTaker();
+    PlayerPosition::PlayerTurn = c.firstHalf;  // the computer kicks off the second half
+    Player* taker = AddTaker(c.positioningFirst);
     AddPlayer({-14, 0, 9}, PlayerType::MidFielderLeft, "Mate");
     Frames();
-    ExpectAt(Position(taker), c.humanKickOff ? kKickOffSpot : kWaitSpot);
+    ExpectAt(Position(taker), c.firstHalf ? kKickOffSpot : kWaitSpot);
     ExpectAt(taker->initialPosition, kKickOffSpot);
 
     // Play on; the taker is upfield when the computer scores.
@@ -78,14 +82,14 @@ TEST_F(HomeTest, TheTakerWalksBackToTheCentreAfterAComputerGoal) {
     PlayerPosition::PlayerTurn = true;
     ballObject->transform()->setPosition(kCentre);
     Run(15);
-    EXPECT_LE(platform::Distance(Position(taker), kCentre), 1.5f);
+    EXPECT_LE(platform::Distance(Position(taker), kCentre), PlayerPosition::kButtonReach);
     TearDown();
   }
 }
 
 // Without kick-off positioning a player's home is where it stands on its
 // first frame, so a spot set before then (as --place does) counts.
-TEST_F(HomeTest, APlayerIsAtHomeWhereItStandsOnItsFirstFrame) {
+TEST_F(PlayerHomeTest, APlayerIsAtHomeWhereItStandsOnItsFirstFrame) {
   Player* p = AddPlayer({-14, 0, 9});
   p->transform()->setPosition({-20, 0, 5});
   Frames();
@@ -95,7 +99,7 @@ TEST_F(HomeTest, APlayerIsAtHomeWhereItStandsOnItsFirstFrame) {
 
 // The spot is a unit above the ground; the walk there still turns the
 // players about the vertical only.
-TEST_F(HomeTest, AfterTheMatchEveryoneHeadsForTheSameSpot) {
+TEST_F(PlayerHomeTest, AfterTheMatchEveryoneHeadsForTheSameSpot) {
   InitGame::halfComplete = true;
   gm->IsGameReady = false;
   Player* p = AddPlayer({-14, 0, 9});
@@ -113,11 +117,11 @@ TEST_F(HomeTest, AfterTheMatchEveryoneHeadsForTheSameSpot) {
   }
 }
 
-TEST_F(HomeTest, AThrowInHandsOverToTheHandlerAndBack) {
+TEST_F(PlayerHomeTest, AThrowInHandsOverToTheHandlerAndBack) {
   Player* p = AddPlayer({-5, 0, 0});
   static platform::ComponentType handlerType{"PlayerFoulHandler", nullptr, {}, {}};
-  auto* handler = static_cast<ThrowInStandIn*>(
-      p->gameObject()->attach(std::make_unique<ThrowInStandIn>(), &handlerType));
+  auto* handler =
+      static_cast<ThrowInStandIn*>(p->gameObject()->attach(std::make_unique<ThrowInStandIn>(), &handlerType));
   handler->setEnabled(false);
   Frames();
   gm->OpponentMadeFoul = true;
@@ -134,7 +138,7 @@ TEST_F(HomeTest, AThrowInHandsOverToTheHandlerAndBack) {
 
 // With no handler on the object the player stays on and waits the throw-in
 // out; once the flag clears it plays on.
-TEST_F(HomeTest, WithoutAHandlerAThrowInIsWaitedOut) {
+TEST_F(PlayerHomeTest, WithoutAHandlerAThrowInIsWaitedOut) {
   Player* p = AddPlayer({-10, 0, 0});
   Frames();
   gm->PlayerMadeFoul = true;
@@ -148,7 +152,7 @@ TEST_F(HomeTest, WithoutAHandlerAThrowInIsWaitedOut) {
 }
 
 // At the end of a half the whole side idles, whatever the inputs.
-TEST_F(HomeTest, AtTheEndOfAHalfTheSideIdles) {
+TEST_F(PlayerHomeTest, AtTheEndOfAHalfTheSideIdles) {
   Player* p = AddPlayer({-2, 0, 0});
   Give(p);
   Frames();
@@ -163,7 +167,7 @@ TEST_F(HomeTest, AtTheEndOfAHalfTheSideIdles) {
 }
 
 // A player kept off the ground (a bump, a tilted move) is put back on it.
-TEST_F(HomeTest, PlayersStayOnTheGround) {
+TEST_F(PlayerHomeTest, PlayersStayOnTheGround) {
   Player* p = AddPlayer({-20, 0, 0});
   Frames();
   p->transform()->setPosition({-20, 0.7f, 0});

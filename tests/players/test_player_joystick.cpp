@@ -4,7 +4,7 @@
 namespace {
 using platform::Vector3;
 
-class JoystickTest : public PlayerFixture {};
+class PlayerJoystickTest : public PlayerFixture {};
 
 struct StickCase {
   const char* name;
@@ -16,7 +16,7 @@ struct StickCase {
   Vector3 direction;  // of the run, when it turns
 };
 
-TEST_F(JoystickTest, TheStickTurnsAndRunsThePlayer) {
+TEST_F(PlayerJoystickTest, TheStickTurnsAndRunsThePlayer) {
   const StickCase cases[] = {
       {"up, first half", true, true, 0, 1, true, 0, {0, 0, 1}},
       {"right, first half", true, true, 1, 0, true, 90, {1, 0, 0}},
@@ -56,7 +56,7 @@ TEST_F(JoystickTest, TheStickTurnsAndRunsThePlayer) {
 }
 
 // During the shot's wind-up the stick still aims but does not carry the player on.
-TEST_F(JoystickTest, DuringAShotTheStickOnlyTurns) {
+TEST_F(PlayerJoystickTest, DuringAShotTheStickOnlyTurns) {
   Player* p = AddPlayer({-2, 0, 0});
   Give(p);
   Frames();
@@ -68,7 +68,7 @@ TEST_F(JoystickTest, DuringAShotTheStickOnlyTurns) {
   EXPECT_NEAR(Yaw(p), 0, 0.01f);
 }
 
-TEST_F(JoystickTest, KeysRunAlongTheFacingAndTurn) {
+TEST_F(PlayerJoystickTest, KeysRunAlongTheFacingAndTurn) {
   Player* p = AddPlayer({-2, 0, 0});
   Give(p);
   Frames();

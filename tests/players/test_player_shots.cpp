@@ -6,7 +6,7 @@
 namespace {
 using platform::Vector3;
 
-class ShotsTest : public PlayerFixture {
+class PlayerShotsTest : public PlayerFixture {
  protected:
   // The shooter faces +z; its only receiver stands 20 away along +x, so a
   // pass and a shot leave in different directions.
@@ -32,7 +32,7 @@ struct ChargeCase {
   float charge;  // of the shot
 };
 
-TEST_F(ShotsTest, TheSpaceChargeDecidesBetweenPassAndShot) {
+TEST_F(PlayerShotsTest, TheSpaceChargeDecidesBetweenPassAndShot) {
   const ChargeCase cases[] = {
       {"0.4 s passes", 0.4f, false, 0},
       {"0.8 s shoots with 0.8", 0.8f, true, 0.8f},
@@ -65,7 +65,7 @@ TEST_F(ShotsTest, TheSpaceChargeDecidesBetweenPassAndShot) {
 // A pass holds the charge at 1 through its wind-up, so shots start on the
 // following frames too: they swing ("tiro") and mark the ball kicked, but
 // their impulse is zero once the pass has let the ball go.
-TEST_F(ShotsTest, APassAlsoStartsEmptyShots) {
+TEST_F(PlayerShotsTest, APassAlsoStartsEmptyShots) {
   Player* p = Shooter();
   platform::InputFeed::KeyDown("space");
   Run(0.2f);
@@ -83,7 +83,7 @@ TEST_F(ShotsTest, APassAlsoStartsEmptyShots) {
 // A weak charge is raised to 0.3 before the ball leaves. The sequence runs
 // on its own here (the component switched off), so no key or touch rule
 // starts another.
-TEST_F(ShotsTest, AShotFromACharge0Point1LeavesWith750) {
+TEST_F(PlayerShotsTest, AShotFromACharge0Point1LeavesWith750) {
   Player* p = Shooter();
   p->setEnabled(false);
   p->progress = 0.1f;
@@ -100,7 +100,7 @@ TEST_F(ShotsTest, AShotFromACharge0Point1LeavesWith750) {
 
 // Nothing checks possession after the wind-up: a ball taken meanwhile is
 // kicked all the same.
-TEST_F(ShotsTest, TheImpulseGoesToTheBallWhereverItIs) {
+TEST_F(PlayerShotsTest, TheImpulseGoesToTheBallWhereverItIs) {
   Player* p = Shooter();
   p->progress = 1;
   p->StartSequence(p->KickTheBall());

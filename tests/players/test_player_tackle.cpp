@@ -5,7 +5,7 @@
 namespace {
 using platform::Vector3;
 
-class TackleTest : public PlayerFixture {
+class PlayerTackleTest : public PlayerFixture {
  protected:
   // A computer player at the origin facing -x, carrying the ball half a unit
   // in front of it, and a human player `gap` away on the ball's side.
@@ -39,7 +39,7 @@ struct TackleCase {
   bool succeeds;
 };
 
-TEST_F(TackleTest, ATackleNeedsTheOwnerWithinOneUnitAndTheCooldownPassed) {
+TEST_F(PlayerTackleTest, ATackleNeedsTheOwnerWithinOneUnitAndTheCooldownPassed) {
   const TackleCase cases[] = {
       {"close, cooled down", 0.8f, 5, true, true},
       {"too far", 1.5f, 5, true, false},
@@ -56,15 +56,18 @@ TEST_F(TackleTest, ATackleNeedsTheOwnerWithinOneUnitAndTheCooldownPassed) {
     EXPECT_EQ(Tackled(), c.succeeds);
     auto* anim = owner->gameObject()->GetComponent<platform::Animation>();
     EXPECT_EQ(anim->IsPlaying(Player::kTackled), c.succeeds);
-    if (c.succeeds) EXPECT_GT(human->lastTackleTime, before);
-    else EXPECT_EQ(human->lastTackleTime, before);
+    if (c.succeeds) {
+      EXPECT_GT(human->lastTackleTime, before);
+    } else {
+      EXPECT_EQ(human->lastTackleTime, before);
+    }
     TearDown();
   }
 }
 
 // The button shows for the controllable player without the ball only once
 // 3 s have passed since the last successful tackle.
-TEST_F(TackleTest, TheButtonReturnsThreeSecondsAfterATackle) {
+TEST_F(PlayerTackleTest, TheButtonReturnsThreeSecondsAfterATackle) {
   SetUpDuel(0.8f);
   human->lastTackleTime = Now() - 5;
   Frames();
@@ -83,7 +86,7 @@ TEST_F(TackleTest, TheButtonReturnsThreeSecondsAfterATackle) {
 
 // A goalkeeper's hand has no clips of its own: the ball is taken all the
 // same and nothing complains.
-TEST_F(TackleTest, TackleAHandWithoutClips) {
+TEST_F(PlayerTackleTest, TackleAHandWithoutClips) {
   SetUpDuel(0.6f, "Hand", false);
   human->lastTackleTime = Now() - 5;
   TapTackle();

@@ -8,7 +8,7 @@
 namespace {
 using platform::Vector3;
 
-class TeammatesTest : public PlayerFixture {
+class PlayerTeammatesTest : public PlayerFixture {
  protected:
   // The controllable player holds the ball on the centre spot.
   void SetUpHolder() {
@@ -25,7 +25,7 @@ struct SpotCase {
   float laneMin = 0, laneMax = 0;
 };
 
-TEST_F(TeammatesTest, EachPositionPicksItsNextSpotFromTheBall) {
+TEST_F(PlayerTeammatesTest, EachPositionPicksItsNextSpotFromTheBall) {
   const SpotCase cases[] = {
       {"attacker left, ball ahead", PlayerType::AttackerLeft, {-10, 0, 10}, 10.0f, 5, 36},
       {"attacker right, ball ahead", PlayerType::AttackerRight, {-10, 0, -10}, 10.0f, -36, -5},
@@ -65,7 +65,7 @@ TEST_F(TeammatesTest, EachPositionPicksItsNextSpotFromTheBall) {
 
 // A teammate runs 5 x 0.65 metres per second to its spot and, once there,
 // turns to the ball.
-TEST_F(TeammatesTest, ATeammateRunsToItsSpotAndFacesTheBall) {
+TEST_F(PlayerTeammatesTest, ATeammateRunsToItsSpotAndFacesTheBall) {
   SetUpHolder();
   Player* mate = AddPlayer({-10, 0, 20}, PlayerType::MidFielderLeft, "Mate");
   Frames();
@@ -81,7 +81,7 @@ TEST_F(TeammatesTest, ATeammateRunsToItsSpotAndFacesTheBall) {
 }
 
 // Defenders stay tied to home: a spot more than 42 from home is dropped.
-TEST_F(TeammatesTest, ADefenderSentTooFarGoesHome) {
+TEST_F(PlayerTeammatesTest, ADefenderSentTooFarGoesHome) {
   SetUpHolder();
   Player* mate = AddPlayer({-30, 0, 10}, PlayerType::DefenderLeft, "Mate");
   Frames();
@@ -91,7 +91,7 @@ TEST_F(TeammatesTest, ADefenderSentTooFarGoesHome) {
 }
 
 // While play waits everyone walks home, whatever spot they had.
-TEST_F(TeammatesTest, WhilePlayWaitsTeammatesWalkHome) {
+TEST_F(PlayerTeammatesTest, WhilePlayWaitsTeammatesWalkHome) {
   SetUpHolder();
   Player* mate = AddPlayer({-20, 0, 10}, PlayerType::AttackerLeft, "Mate");
   Frames();

@@ -9,9 +9,8 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <sstream>
-
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 namespace {
 namespace fs = std::filesystem;
@@ -56,7 +55,7 @@ class PlayersInTheMatch : public ::testing::Test {
     std::ofstream(inputFile) << input.dump();
     std::string cmd = Quote(PITCHSIDE_BINARY);
     for (const std::string& a :
-         {std::string("--headless"), std::string("--scene"), std::string("/tmp/plscen/scenes/MatchScene.json"), std::string("--seed"),
+         {std::string("--headless"), std::string("--scene"), std::string("MatchScene"), std::string("--seed"),
           std::string("3"), std::string("--seconds"), std::to_string(seconds), std::string("--input"),
           inputFile.string(), std::string("--data-dir"), (dir / "data").string(), std::string("--trace"),
           (dir / "trace.jsonl").string(), std::string("--every"), std::string("6"), std::string("--dump"),
@@ -86,7 +85,7 @@ json Tap(double t, int id, double x, double y) {
 TEST_F(PlayersInTheMatch, AfterTheKickOffTheUserDribblesAndShootsAtTheComputerGoal) {
   json input = json::array();
   for (const json& e : Tap(0.5, 1, kPassX, kPassY)) input.push_back(e);  // kick-off
-  input.push_back({{"t", 1.8}, {"joystick", {1.0, 0.0}}});                  // stick right: toward +x
+  input.push_back({{"t", 1.8}, {"joystick", {1.0, 0.0}}});               // stick right: toward +x
   for (const json& e : Tap(2.8, 2, kShootX, kShootY)) input.push_back(e);
   input.push_back({{"t", 2.9}, {"joystick", {0.0, 0.0}}});
   std::vector<json> trace;
@@ -117,11 +116,11 @@ TEST_F(PlayersInTheMatch, AfterTheKickOffTheUserDribblesAndShootsAtTheComputerGo
 
   // Every human field player plays, in its position.
   const std::map<std::string, std::string> positions = {
-      {"HomeAttackerLeft", "AttackerLeft"},       {"HomeAttackerRight", "AttackerRight"},
-      {"HomeMidfielderLeft", "MidFielderLeft"},   {"HomeMidfielderRight", "MidFielderRight"},
-      {"HomeWingerLeft", "MidFielderLeft"},       {"HomeWingerRight", "MidFielderRight"},
-      {"HomeDefenderLeft", "DefenderLeft"},       {"HomeDefenderRight", "DefenderRight"},
-      {"HomeFullbackLeft", "DefenderLeft"},       {"HomeFullbackRight", "DefenderRight"}};
+      {"HomeAttackerLeft", "AttackerLeft"},     {"HomeAttackerRight", "AttackerRight"},
+      {"HomeMidfielderLeft", "MidFielderLeft"}, {"HomeMidfielderRight", "MidFielderRight"},
+      {"HomeWingerLeft", "MidFielderLeft"},     {"HomeWingerRight", "MidFielderRight"},
+      {"HomeDefenderLeft", "DefenderLeft"},     {"HomeDefenderRight", "DefenderRight"},
+      {"HomeFullbackLeft", "DefenderLeft"},     {"HomeFullbackRight", "DefenderRight"}};
   int found = 0;
   for (const json& o : dump["objects"]) {
     auto it = positions.find(o["name"].get<std::string>());
@@ -135,7 +134,9 @@ TEST_F(PlayersInTheMatch, AfterTheKickOffTheUserDribblesAndShootsAtTheComputerGo
   EXPECT_EQ(found, 10);
   // Their clips and references all resolve: a miss would be an error line naming the player.
   for (const json& line : dump["log"])
-    if (line["level"] == "error") EXPECT_EQ(line["text"].get<std::string>().find("\"Home"), std::string::npos) << line["text"];
+    if (line["level"] == "error") {
+      EXPECT_EQ(line["text"].get<std::string>().find("\"Home"), std::string::npos) << line["text"];
+    }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "ThrowInFixture.h"
 #include "match/PauseController.h"
+#include "platform/input/Gamepad.h"
 #include "throwins/ThrowInRules.h"
 
 namespace {
@@ -79,6 +80,34 @@ TEST_F(HumanThrow, ReleasingAPressOutsideTheButtonStillThrows) {
   EXPECT_TRUE(thrower()->throwing);
   EXPECT_FALSE(thrower()->passButtonPressed);
   EXPECT_EQ(FramesUntilReleased(60), kWindUpFrames);
+}
+
+TEST_F(HumanThrow, ThePadsPassButtonThrows) {
+  Foul();
+  platform::GamepadFeed::SetButton(platform::PadButton::Pass, true);
+  Frames(2);
+  EXPECT_TRUE(thrower()->passButtonPressed);
+  platform::GamepadFeed::SetButton(platform::PadButton::Pass, false);
+  Frames(2);
+  EXPECT_TRUE(thrower()->throwing);
+}
+
+// A finger still on the button when the five seconds run out.
+TEST_F(HumanThrow, APressHeldThroughTheThrowDoesNotFireTheNextOne) {
+  Foul();
+  Press(1, Middle(thrower()->passButtonRect));
+  ASSERT_GE(FramesUntilReleased(400), 0);
+  Frames();
+  ASSERT_FALSE(thrower()->enabled());
+  Release(1, Middle(thrower()->passButtonRect));
+  Frames();
+  Foul();
+  Press(2, {100, 100});
+  Frames();
+  Release(2, {100, 100});
+  Frames(kWindUpFrames + 2);
+  EXPECT_FALSE(thrower()->throwing);
+  EXPECT_EQ(BallOwner(), humans[0].hand);
 }
 
 TEST_F(HumanThrow, ATapAwayFromTheButtonDoesNotThrow) {

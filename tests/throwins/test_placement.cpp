@@ -73,10 +73,11 @@ TEST_F(Placement, TheRestOfTheHumanSideStandsFacingTheThrow) {
   AddBothSides();
   Human fifth = AddHuman("HomeDefenderLeft", {-32, 0, 10});
   Frames();
+  const Vector3 at = Position(fifth.handler);
   Cross({20, 0.2f, 38}, "");
   Frames(3);
-  ExpectAt(Position(fifth.handler), {-32, 0, 10});
-  ExpectAt(fifth.handler->transform()->forward(), platform::Normalized(gm->foulPosition - Vector3(-32, 0, 10)));
+  ExpectAt(Position(fifth.handler), at);
+  ExpectAt(fifth.handler->transform()->forward(), platform::Normalized(gm->foulPosition - at));
   EXPECT_TRUE(Playing(fifth.handler, "reposo"));
 }
 

@@ -1,7 +1,9 @@
 #include "platform/app/Autoplay.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -16,17 +18,27 @@ using nlohmann::json;
 
 constexpr int kTapId = 900;           // a finger of its own, apart from a person's
 constexpr float kTapCooldown = 0.6f;  // real seconds between taps, as a thumb would
-constexpr float kShootFromX = 33;     // the computer goal is at +55
-constexpr float kPressedBy = 3.0f;    // an opponent this close makes it pass
-constexpr float kTackleReach = 1.0f;
+constexpr float kGoalX = 55;          // the computer goal; the human side always attacks +x
+constexpr float kPostZ = 3.7f;
+constexpr float kShootFromX = 36;     // about 19 m out
+constexpr float kShootWidth = 14;     // |z| from which a shot still has an angle
+constexpr float kPressedBy = 3.5f;    // an opponent this close, in front, makes it pass
+constexpr float kAvoidAhead = 6;      // an opponent this close in the way is dribbled round
+constexpr float kTackleReach = 1.0f;  // the game's tackle range, owner to tackler
+constexpr float kRunSpeed = 3.25f;    // metres a second, to lead a rolling ball
+constexpr float kLeadAtMost = 1.0f;   // seconds
+
+const std::vector<std::string> kOpponentTags = {"AIDefender", "AIMidfiielder", "AIStriker"};
+const std::vector<std::string> kTeamTags = {"Player"};
 
 bool gEnabled = false;
 bool gTapDown = false;
+Vector2 gTapAt{0};
 float gLastTap = -10;
 
 struct Seen {
   bool ok = false;
-  Vector3 ball{0};
+  Vector3 ball{0}, ballVelocity{0};
   std::string owner;  // empty: free
   std::string ownerTag;
   bool firstHalf = true;
@@ -35,9 +47,22 @@ struct Seen {
   json gui;
 };
 
-Vector3 Vec(const json& j) {
-  if (!j.is_array() || j.size() != 3) return Vector3(0);
-  return {j[0].get<float>(), j[1].get<float>(), j[2].get<float>()};
+// Lenient readers: a section missing a key (or holding null) reads as a default.
+std::string Str(const json& j, const char* key) {
+  auto it = j.find(key);
+  return it != j.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+bool Flag(const json& j, const char* key, bool fallback) {
+  auto it = j.find(key);
+  return it != j.end() && it->is_boolean() ? it->get<bool>() : fallback;
+}
+Vector3 Vec(const json& j, const char* key) {
+  auto it = j.find(key);
+  if (it == j.end() || !it->is_array() || it->size() != 3) return Vector3(0);
+  Vector3 v(0);
+  for (int i = 0; i < 3; ++i)
+    if ((*it)[i].is_number()) v[i] = (*it)[i].get<float>();
+  return v;
 }
 
 Seen Look() {
@@ -46,55 +71,141 @@ Seen Look() {
   json game = DumpSections::Write("game");
   if (!ball.is_object() || !game.is_object()) return s;
   s.ok = true;
-  s.ball = Vec(ball.value("position", json()));
-  s.owner = ball["owner"].is_string() ? ball["owner"].get<std::string>() : "";
-  s.ownerTag = s.owner.empty() ? "" : ball.value("lastOwnerTag", "");
-  s.firstHalf = game.value("IsFirstHalf", true);
-  s.playing = game.value("IsGameReady", false);
-  s.humanThrowIn = game.value("OpponentMadeFoul", false);
+  s.ball = Vec(ball, "position");
+  s.ballVelocity = Vec(ball, "velocity");
+  s.owner = Str(ball, "owner");
+  s.ownerTag = s.owner.empty() ? "" : Str(ball, "lastOwnerTag");
+  s.firstHalf = Flag(game, "IsFirstHalf", true);
+  s.playing = Flag(game, "IsGameReady", false);
+  s.humanThrowIn = Flag(game, "OpponentMadeFoul", false);
   s.gui = DumpSections::Write("gui");
   return s;
 }
 
-// The centre of the first button drawn with this picture, in touch pixels.
+// The centre of the first picture drawn with this texture (or its pressed
+// face), in touch pixels.
 bool ButtonCentre(const json& gui, const std::string& texture, Vector2* at) {
   if (!gui.is_array()) return false;
   for (const json& r : gui) {
-    std::string tex = r.value("texture", "");
+    if (!r.is_object()) continue;
+    std::string tex = Str(r, "texture");
     if (tex != texture && tex != texture + "_pressed") continue;
-    const json& rect = r["rect"];
-    if (!rect.is_array() || rect.size() != 4) continue;
-    float x = rect[0].get<float>() + rect[2].get<float>() / 2;
-    float y = rect[1].get<float>() + rect[3].get<float>() / 2;
+    auto rect = r.find("rect");
+    if (rect == r.end() || !rect->is_array() || rect->size() != 4) continue;
+    const json& q = *rect;
+    if (!q[0].is_number() || !q[1].is_number() || !q[2].is_number() || !q[3].is_number()) continue;
+    float x = q[0].get<float>() + q[2].get<float>() / 2;
+    float y = q[1].get<float>() + q[3].get<float>() / 2;
     *at = {x, Input::screenHeight() - y};  // GUI space has its origin at the top left
     return true;
   }
   return false;
 }
 
+bool Shown(const json& gui, const std::string& texture) {
+  Vector2 unused;
+  return ButtonCentre(gui, texture, &unused);
+}
+
+// Down this frame, up on the same spot the next: a press the GUI counts.
 bool Tap(const json& gui, const std::string& texture) {
   if (gTapDown || Time::realtimeSinceStartup() - gLastTap < kTapCooldown) return false;
   Vector2 at;
   if (!ButtonCentre(gui, texture, &at)) return false;
   InputFeed::TouchDown(kTapId, at.x, at.y);
   gTapDown = true;
+  gTapAt = at;
   gLastTap = Time::realtimeSinceStartup();
   return true;
 }
 
-float NearestDistance(const std::vector<std::string>& tags, Vector3 from) {
-  float best = 1e9f;
+std::vector<Vector3> Positions(const std::vector<std::string>& tags) {
+  std::vector<Vector3> out;
   for (const auto& tag : tags)
-    for (GameObject* go : FindAllWithTag(tag)) best = std::min(best, Distance(go->transform()->position(), from));
-  return best;
+    for (GameObject* go : FindAllWithTag(tag)) out.push_back(go->transform()->position());
+  return out;
 }
 
+Vector3 Flat(Vector3 v) { return {v.x, 0, v.z}; }
+
 // The joystick's axes that run the player along `dir` on the pitch: the stick
-// faces yaw atan2(-v, h) + 90 in the first half and mirrors in the second.
+// is a screen direction and the view turns round for the second half.
 void Steer(Vector3 dir, bool firstHalf) {
-  Vector3 d = Normalized(Vector3(dir.x, 0, dir.z));
+  Vector3 d = Flat(dir);
+  if (Magnitude(d) < 1e-3f) {
+    InputFeed::SetJoystick(0, 0);
+    return;
+  }
+  d = Normalized(d);
   float a = firstHalf ? 1.0f : -1.0f;
   InputFeed::SetJoystick(a * d.x, a * d.z);
+}
+
+// The nearest opponent in a cone ahead along `dir` (unit, flat), or none.
+bool InTheWay(const std::vector<Vector3>& opponents, Vector3 from, Vector3 dir, float reach, Vector3* who) {
+  float best = reach;
+  bool found = false;
+  for (Vector3 o : opponents) {
+    Vector3 d = Flat(o - from);
+    float along = glm::dot(d, dir);
+    if (along <= 0 || along > best) continue;
+    float aside = Magnitude(d - dir * along);
+    if (aside > 1.5f + along * 0.35f) continue;
+    best = along;
+    *who = o;
+    found = true;
+  }
+  return found;
+}
+
+// Where to aim a shot: inside the post away from the nearest defender to the goal.
+Vector3 GoalAim(const std::vector<Vector3>& opponents, Vector3 ball) {
+  float side = ball.z > 0 ? -1.0f : 1.0f;  // the far post by default
+  Vector3 goal(kGoalX, 0, 0);
+  float nearest = 1e9f;
+  for (Vector3 o : opponents) {
+    float d = Distance(Flat(o), goal);
+    if (d < nearest && d < 6) {
+      nearest = d;
+      side = o.z > 0 ? -1.0f : 1.0f;
+    }
+  }
+  return {kGoalX, 0, side * (kPostZ - 1.2f)};
+}
+
+void WithTheBall(const Seen& s, const std::vector<Vector3>& opponents) {
+  const Vector3 aim = GoalAim(opponents, s.ball);
+  Vector3 toGoal = Normalized(Flat(aim - s.ball));
+  const bool inRange = s.ball.x > kShootFromX && std::fabs(s.ball.z) < kShootWidth;
+  if (inRange) {
+    Steer(toGoal, s.firstHalf);  // the shot leaves along the player's facing
+    Tap(s.gui, "ui/shoot");
+    return;
+  }
+  Vector3 blocker;
+  if (InTheWay(opponents, s.ball, toGoal, kAvoidAhead, &blocker)) {
+    // Pass when closed down and someone is further up; else go round on the open side.
+    const float gap = Distance(Flat(blocker), Flat(s.ball));
+    bool mateAhead = false;
+    for (Vector3 m : Positions(kTeamTags)) mateAhead = mateAhead || (m.x > s.ball.x + 4 && Distance(m, s.ball) < 40);
+    if (gap < kPressedBy && mateAhead && Tap(s.gui, "ui/pass")) return;
+    Vector3 side(-toGoal.z, 0, toGoal.x);
+    float sign = glm::dot(Flat(blocker - s.ball), side) > 0 ? -1.0f : 1.0f;
+    // Away from the touchline when it is near.
+    if (std::fabs(s.ball.z) > 30) sign = glm::dot(side, Vector3(0, 0, -s.ball.z)) > 0 ? 1.0f : -1.0f;
+    Steer(toGoal + side * sign * 1.2f, s.firstHalf);
+    return;
+  }
+  Steer(toGoal, s.firstHalf);
+}
+
+void WithoutTheBall(const Seen& s, Vector3 me) {
+  // Run to where a rolling ball will be, not where it is.
+  float lead = std::min(Distance(Flat(s.ball), Flat(me)) / kRunSpeed, kLeadAtMost);
+  Vector3 target = s.owner.empty() ? s.ball + s.ballVelocity * lead : s.ball;
+  Steer(target - me, s.firstHalf);
+  const bool theirs = !s.owner.empty() && s.ownerTag != "Player" && s.ownerTag != "Hand";
+  if (theirs && Distance(Flat(s.ball), Flat(me)) < kTackleReach + 0.3f) Tap(s.gui, "ui/tackle");
 }
 }  // namespace
 
@@ -104,7 +215,7 @@ bool enabled() { return gEnabled; }
 void Feed() {
   if (!gEnabled) return;
   if (gTapDown) {  // a tap lasts one frame, like a quick thumb
-    InputFeed::TouchUp(kTapId, 0, 0);
+    InputFeed::TouchUp(kTapId, gTapAt.x, gTapAt.y);
     gTapDown = false;
     return;
   }
@@ -116,26 +227,17 @@ void Feed() {
   }
   // The kick-off and the throw-in wait for a tap.
   if (Tap(s.gui, "ui/kickoff")) return;
-  if (s.humanThrowIn && Tap(s.gui, "ui/pass")) return;
-
-  Vector3 me = highlight->transform()->position();
-  const std::vector<std::string> opponents = {"AIDefender", "AIMidfiielder", "AIStriker"};
-  bool ours = s.ownerTag == "Player";
+  if (s.humanThrowIn && Shown(s.gui, "ui/pass")) {
+    InputFeed::SetJoystick(0, 0);
+    Tap(s.gui, "ui/pass");
+    return;
+  }
   if (!s.playing) {
     InputFeed::SetJoystick(0, 0);
     return;
   }
-  if (ours) {
-    // Dribble at goal, a little toward the middle; shoot in range; pass when pressed.
-    Vector3 goal(55, 0, std::clamp(s.ball.z * 0.3f, -3.0f, 3.0f));
-    Steer(goal - s.ball, s.firstHalf);
-    if (s.ball.x > kShootFromX && std::fabs(s.ball.z) < 20 && Tap(s.gui, "ui/shoot")) return;
-    if (NearestDistance(opponents, s.ball) < kPressedBy && Tap(s.gui, "ui/pass")) return;
-    return;
-  }
-  Steer(s.ball - me, s.firstHalf);
-  bool theirs = !s.owner.empty() && s.ownerTag != "Player" && s.ownerTag != "Hand";
-  if (theirs && Distance(s.ball, me) < kTackleReach + 0.5f) Tap(s.gui, "ui/tackle");
+  if (s.ownerTag == "Player") WithTheBall(s, Positions(kOpponentTags));
+  else WithoutTheBall(s, highlight->transform()->position());
 }
 
 }  // namespace platform::Autoplay

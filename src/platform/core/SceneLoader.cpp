@@ -73,7 +73,9 @@ class Loader {
 
  private:
   GameObject* find(const std::string& ref) {
-    // "Parent/Child" walks children; otherwise an id, then the first name.
+    // An id first (ids may hold a slash); then "Parent/Child" walks children;
+    // otherwise the first object of that name.
+    if (auto id = ids_.find(ref); id != ids_.end()) return id->second;
     auto slash = ref.find('/');
     if (slash != std::string::npos) {
       GameObject* root = find(ref.substr(0, slash));

@@ -1,0 +1,118 @@
+// The HUD as the match scene carries it: the layout with the HUD's overlay
+// alone (the other subsystems' overlays are theirs to test), loaded from a
+// copy of the two files.
+#include <set>
+
+#include "content/MatchArt.h"
+#include "content/TeamsFixture.h"
+#include "menus/SavedKeys.h"
+#include "platform/ui/Button.h"
+#include "platform/input/VirtualJoystick.h"
+#include "platform/ui/Canvas.h"
+#include "test_hud_fixture.h"
+
+namespace {
+namespace fs = std::filesystem;
+
+class HudSceneTest : public HudFixture {
+ protected:
+  void SetUp() override {
+    HudFixture::SetUp();
+    content::SetTeamsForTesting(content::testing::RepoTeams());
+    content::RegisterContentArt(content::CurrentSides());
+    dir_ = fs::temp_directory_path() / "pitchside_hud_scene";
+    fs::create_directories(dir_);
+    const fs::path scenes = fs::path(PITCHSIDE_SOURCE_DIR) / "assets" / "scenes";
+    for (const char* file : {"MatchScene.json", "MatchScene.hud.json"})
+      fs::copy_file(scenes / file, dir_ / file, fs::copy_options::overwrite_existing);
+    // Clips and prefabs from the repo; the scene itself from the copy.
+    platform::Runtime::Get().assetRoot = (fs::path(PITCHSIDE_SOURCE_DIR) / "assets").string();
+    std::string error;
+    ASSERT_TRUE(platform::Runtime::Get().LoadSceneNow((dir_ / "MatchScene.json").string(), &error)) << error;
+    hud = platform::Find("HUD")->GetComponent<Manager>();
+    ASSERT_NE(hud, nullptr);
+  }
+  void TearDown() override {
+    HudFixture::TearDown();
+    content::SetTeamsForTesting(std::nullopt);
+    std::error_code ec;
+    fs::remove_all(dir_, ec);
+  }
+  // A tap in the middle of a canvas element, a frame down and a frame up.
+  void Tap(const std::string& name) {
+    platform::GameObject* go = platform::Find(name);
+    ASSERT_NE(go, nullptr) << name;
+    platform::Rect r = go->GetComponent<platform::ui::RectTransform>()->screenRect();
+    const float x = r.x + r.width / 2, y = kScreenH - (r.y + r.height / 2);
+    platform::InputFeed::TouchDown(0, x, y);
+    Frames();
+    platform::InputFeed::TouchUp(0, x, y);
+    Frames();
+  }
+
+  Manager* hud = nullptr;
+
+ private:
+  fs::path dir_;
+};
+
+TEST_F(HudSceneTest, TheHudIsWiredToTheLayout) {
+  EXPECT_EQ(hud->flags.size(), 52u);
+  EXPECT_EQ(hud->flagsTournment.size(), 32u);
+  EXPECT_EQ(hud->flags[51].id, "flag/quick/51");
+  EXPECT_EQ(hud->flagsTournment[31].id, "flag/cup/31");
+  for (const auto* ref : {&hud->pausepanel, &hud->halfcomplete, &hud->completepanel, &hud->team1Goals, &hud->Team2Goals,
+                          &hud->time, &hud->half, &hud->team1flag, &hud->team2flag, &hud->team1Goalshalf,
+                          &hud->Team2Goalshalf, &hud->team1Goalscompleted, &hud->Team2Goalscompleted,
+                          &hud->team1flaghalf, &hud->team2flaghalf, &hud->team1flagcomplate, &hud->team2flagcomplete,
+                          &hud->camera})
+    EXPECT_TRUE(*ref);
+  EXPECT_NE(hud->camera->GetComponent<RadarSystem>(), nullptr);
+  EXPECT_NE(platform::Find("Main Camera")->GetComponent<OtherDialoguesActive>(), nullptr);
+  EXPECT_NE(platform::FindObjectOfType<PauseController>(), nullptr);
+  EXPECT_NE(platform::FindObjectOfType<platform::VirtualJoystick>(), nullptr);
+}
+
+// Every button of the HUD calls `buttons` with one of its words.
+TEST_F(HudSceneTest, EveryButtonCallsAWordOfTheHud) {
+  const std::set<std::string> words = {"pause", "resume", "replay", "2ndhalf", "menu", "next"};
+  int buttons = 0;
+  for (platform::GameObject* go : platform::Runtime::Get().scene().objects())
+    if (auto* b = go->GetComponent<platform::ui::Button>()) {
+      SCOPED_TRACE(go->name);
+      ++buttons;
+      ASSERT_EQ(b->onClick.size(), 1u);
+      EXPECT_EQ(b->onClick[0].target.get(), hud->gameObject());
+      EXPECT_EQ(b->onClick[0].method, "buttons");
+      EXPECT_TRUE(words.count(b->onClick[0].argument));
+    }
+  EXPECT_EQ(buttons, 8);  // pause; resume, replay, menu; 2nd half, menu; replay, menu
+}
+
+// The pause button on the screen pauses the match, and the panel's resume
+// sets it running again.
+TEST_F(HudSceneTest, TappingPauseAndResume) {
+  Frames();
+  Tap("PauseButton");
+  EXPECT_TRUE(Manager::pause);
+  EXPECT_TRUE(hud->pausepanel->activeSelf());
+  Frames(5);
+  EXPECT_EQ(TimeScale(), 0);
+  Tap("ResumeButton");
+  EXPECT_FALSE(Manager::pause);
+  EXPECT_FALSE(hud->pausepanel->activeSelf());
+  EXPECT_EQ(TimeScale(), 1);
+  EXPECT_EQ(Errors(), 0);
+}
+
+TEST_F(HudSceneTest, TheBackKeyOverlayComesInFront) {
+  Frames();
+  platform::InputFeed::KeyDown("escape");
+  Frames(2);  // the group follows on the frame after the toggle
+  auto* pauser = platform::FindObjectOfType<PauseController>();
+  EXPECT_EQ(pauser->transform()->position(), PauseController::kShown);
+  // The scoreboard's labels go with their group.
+  EXPECT_FLOAT_EQ(hud->time->transform()->position().y, 2);
+}
+
+}  // namespace

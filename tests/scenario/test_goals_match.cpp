@@ -1,0 +1,143 @@
+// Goals in the real match scene, through the real program: a shot put into
+// each goal with the input file's timed place and push (the ball's centre
+// spot is taken on its first frame, so it must not be moved before that).
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace {
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+std::string Quote(const std::string& s) {
+  std::string q = "'";
+  for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return q + "'";
+}
+
+std::string ReadFile(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// The kick-off button's centre at 1280 x 720, in the input file's pixels (origin bottom left).
+constexpr int kKickOffX = 1173, kKickOffY = 253;
+
+class GoalsInTheMatch : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = fs::temp_directory_path() / ("pitchside-goals-" + std::to_string(getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir / "data");
+  }
+  void TearDown() override {
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+  }
+
+  json Run(const json& input, float seconds) {
+    const fs::path inputFile = dir / "input.json";
+    std::ofstream(inputFile) << input.dump();
+    std::string cmd = Quote(PITCHSIDE_BINARY);
+    for (const std::string& a : {std::string("--headless"), std::string("--scene"), std::string("MatchScene"),
+                                 std::string("--seed"), std::string("5"), std::string("--seconds"),
+                                 std::to_string(seconds), std::string("--input"), inputFile.string(),
+                                 std::string("--data-dir"), (dir / "data").string(), std::string("--dump"),
+                                 (dir / "dump.json").string()})
+      cmd += " " + Quote(a);
+    cmd += " >" + Quote((dir / "stdout").string()) + " 2>" + Quote((dir / "stderr").string()) + " </dev/null";
+    const int status = std::system(cmd.c_str());
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << ReadFile(dir / "stderr");
+    json dump = json::parse(ReadFile(dir / "dump.json"), nullptr, false);
+    EXPECT_FALSE(dump.is_discarded()) << ReadFile(dir / "stderr");
+    return dump;
+  }
+
+  // A ball placed just short of a goal line and sent into the net.
+  static json Shot(float t, float x, float vx) {
+    return json::array({
+        {{"t", t}, {"place", "Ball"}, {"at", {x, 0.5, 2}}},
+        {{"t", t}, {"push", "Ball"}, {"velocity", {vx, 0, 0}}},
+    });
+  }
+  static int Logged(const json& dump, const std::string& text) {
+    int n = 0;
+    for (const json& line : dump["log"]) n += line["text"] == text;
+    return n;
+  }
+  static json Fields(const json& dump, const std::string& object, const std::string& type) {
+    for (const json& o : dump["objects"])
+      if (o["name"] == object)
+        for (const json& c : o["components"])
+          if (c["type"] == type) return c["fields"];
+    return json();
+  }
+
+  fs::path dir;
+};
+
+// 1.2 s after the ball goes in the goal counts and the computer is to kick
+// off; 7 s later its striker restarts play, once, and the clock runs again.
+TEST_F(GoalsInTheMatch, AHumanGoalCountsAndTheComputerRestarts) {
+  const json dump = Run(Shot(1.0f, 50, 12), 11.5f);
+  ASSERT_TRUE(dump.contains("game"));
+  const json& game = dump["game"];
+  EXPECT_EQ(game["playerTeamGoals"], 1);
+  EXPECT_EQ(game["opponentTeamGoals"], 0);
+  EXPECT_EQ(dump["statics"]["PlayerPosition.PlayerTurn"], false);
+  EXPECT_GE(Logged(dump, "trigger"), 1);
+  EXPECT_EQ(Logged(dump, "goal"), 1);
+  // The restart is the goal trigger's; the striker reaching the spot does not kick off as well.
+  EXPECT_EQ(Logged(dump, "player turn"), 0);
+  EXPECT_GE(Logged(dump, "player pass"), 1);
+  EXPECT_EQ(game["IsGameReady"], true);
+  EXPECT_EQ(game["isTimeActive"], true);
+  EXPECT_GT(game["GameTime"].get<int>(), 0);
+  // Out of the net again, the ball has its own drag back.
+  const json body = Fields(dump, "Ball", "Rigidbody");
+  ASSERT_FALSE(body.is_null());
+  EXPECT_LT(body["drag"].get<double>(), 3);
+  for (const json& line : dump["log"]) EXPECT_NE(line["level"], "error") << line["text"];
+}
+
+// Counted 1 s after the ball goes in; play waits for the human kick-off
+// button, and runs 0.55 s after it is pressed.
+TEST_F(GoalsInTheMatch, AComputerGoalCountsAndTheHumanKicksOffWithTheButton) {
+  json input = Shot(1.0f, -50, -12);
+  input.push_back({{"t", 4.0}, {"touch", "began"}, {"id", 0}, {"x", kKickOffX}, {"y", kKickOffY}});
+  input.push_back({{"t", 4.05}, {"touch", "ended"}, {"id", 0}, {"x", kKickOffX}, {"y", kKickOffY}});
+  const json dump = Run(input, 6);
+  ASSERT_TRUE(dump.contains("game"));
+  const json& game = dump["game"];
+  EXPECT_EQ(game["opponentTeamGoals"], 1);
+  EXPECT_EQ(game["playerTeamGoals"], 0);
+  EXPECT_EQ(dump["statics"]["PlayerPosition.PlayerTurn"], true);
+  EXPECT_GE(Logged(dump, "go"), 1);
+  EXPECT_EQ(Logged(dump, "goal"), 1);
+  EXPECT_EQ(game["IsGameReady"], true);
+  EXPECT_GT(game["GameTime"].get<int>(), 0);
+  for (const json& line : dump["log"]) EXPECT_NE(line["level"], "error") << line["text"];
+}
+
+// Before the button is pressed the clock stands at 00:00 and the button is up.
+TEST_F(GoalsInTheMatch, PlayWaitsForTheKickOffButton) {
+  const json dump = Run(Shot(1.0f, -50, -12), 3.5f);
+  ASSERT_TRUE(dump.contains("game"));
+  EXPECT_EQ(dump["game"]["opponentTeamGoals"], 1);
+  EXPECT_EQ(dump["game"]["IsGameReady"], false);
+  EXPECT_EQ(dump["game"]["GameTime"], 0);
+  int buttons = 0;
+  for (const json& g : dump["gui"]) buttons += g["kind"] == "Button" && g["texture"] == "ui/kickoff";
+  EXPECT_EQ(buttons, 1);
+}
+
+}  // namespace
