@@ -20,7 +20,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <map>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -58,6 +58,7 @@ double NowNs() { return std::chrono::duration<double, std::nano>(Clock::now().ti
 
 struct Phase {
   const char* name;
+  bool input;
   std::function<void()>* hook;
   std::function<void()> inner;
   double totalUs = 0;
@@ -78,14 +79,12 @@ struct ChildState {
   int tapState = 0;  // 0 idle, 1 down (lift next frame), 2 done
   float tapX = 0, tapY = 0;
   std::string renderer;
-  std::map<std::string, int> halves;  // scene loads of the match scene seen
-  int matchLoads = 0;
   bool fullTime = false;
 };
 ChildState gChild;
 
 bool StaticFlag(const char* name) {
-  const platform::Statics::Settable* s = platform::Statics::Find(name);
+  const platform::Settable* s = platform::Statics::Find(name);
   if (!s) return false;
   json v = s->get();
   return v.is_boolean() && v.get<bool>();
@@ -120,13 +119,13 @@ void WrapPhases() {
   gChild.phases.reserve(std::size(hooks));
   for (auto& [name, hook] : hooks) {
     if (!*hook) continue;
-    gChild.phases.push_back({name, hook, *hook});
+    gChild.phases.push_back({name, hook == &h.pollInput, hook, *hook});
   }
   for (size_t i = 0; i < gChild.phases.size(); ++i) {
     *gChild.phases[i].hook = [i] {
       Phase& p = gChild.phases[i];
       auto t0 = Clock::now();
-      if (i == 0 && gChild.pressSecondHalf) PressSecondHalf();
+      if (p.input && gChild.pressSecondHalf) PressSecondHalf();
       p.inner();
       p.totalUs += Ms(Clock::now() - t0) * 1000;
     };
@@ -284,8 +283,10 @@ std::vector<double> Frames(const Run& r) {
   return out;
 }
 
-void Row(const char* what, const std::string& figure, const std::string& target, bool met) {
-  std::printf("  %-44s %-26s %-22s %s\n", what, figure.c_str(), target.c_str(), met ? "ok" : "SHORT");
+// A figure beside its target; rows without a target carry no verdict.
+void Row(const char* what, const std::string& figure, const std::string& target = "", bool met = true) {
+  std::printf("  %-44s %-28s %-14s %s\n", what, figure.c_str(), target.c_str(),
+              target.empty() ? "" : met ? "ok" : "SHORT");
 }
 
 std::string Fmt(const char* f, double v) {
@@ -300,7 +301,9 @@ bool Failed(const char* what, const Run& r) {
   return true;
 }
 
-void PrintPhases(const Run& r, double frames) {
+// The hooks cover the same frames as the frame periods (from the second on).
+void PrintPhases(const Run& r) {
+  const double frames = static_cast<double>(Frames(r).size());
   if (!r.report.is_object() || frames <= 0) return;
   std::printf("    where a frame goes (mean us):");
   double hooked = 0;
@@ -310,7 +313,8 @@ void PrintPhases(const Run& r, double frames) {
   }
   double all = 0;
   for (double f : Frames(r)) all += f;
-  std::printf(" scripts+scheduler+rest %.1f\n", (all - hooked) / frames);
+  std::printf(" scripts, scheduler%s and the rest %.1f\n",
+              Frames(r).size() && r.report["renderer"] != "" ? ", present" : "", (all - hooked) / frames);
 }
 
 std::vector<std::string> MatchOptions(const fs::path& data, const std::string& dt) {
@@ -336,18 +340,18 @@ int Parent() {
     for (double x : f) sum += x;
     const double mean = f.empty() ? 0 : sum / f.size();
     const double simulated = f.size() / 60.0;
-    Row("headless quick-half match: frames", Fmt("%.0f", f.size()), "", true);
+    Row("headless quick-half match: frames", Fmt("%.0f", f.size()));
     if (!match.report["secondHalfPressed"].get<bool>() || !match.report["fullTime"].get<bool>())
       std::printf("  (the match did not reach full time: second half %s)\n",
                   match.report["secondHalfPressed"].get<bool>() ? "started" : "never started");
     Row("  frame cost median", Fmt("%.1f us", Median(f)), "~30 us", Median(f) <= 31);
-    Row("  frame cost p99", Fmt("%.1f us", Percentile(f, 0.99)), "", true);
+    Row("  frame cost p99", Fmt("%.1f us", Percentile(f, 0.99)));
     Row("  simulated s per wall s (1/60 frames)", Fmt("%.0f x", simulated / (sum / 1e6)),
         Fmt("%.0f x", kMatchSeconds / kTargetMatchCpu), simulated / (sum / 1e6) >= kMatchSeconds / kTargetMatchCpu);
     Row("  a 90-minute match (32,400 frames), CPU", Fmt("%.2f s", mean * kMatchFrames / 1e6),
         Fmt("< %.0f s", kTargetMatchCpu), mean * kMatchFrames / 1e6 < kTargetMatchCpu);
-    Row("  whole child: wall / CPU", Fmt("%.2f s", match.wallS) + Fmt(" / %.2f s", match.cpuS), "", true);
-    PrintPhases(match, f.size());
+    Row("  whole child: wall / CPU", Fmt("%.2f s", match.wallS) + Fmt(" / %.2f s", match.cpuS));
+    PrintPhases(match);
     Row("  peak memory (ru_maxrss)", Fmt("%.0f MB", match.peakMb), Fmt("< %.0f MB", kTargetPeakMb),
         match.peakMb < kTargetPeakMb);
   }
@@ -358,7 +362,7 @@ int Parent() {
   if (!Failed("headless match at 1/30", coarse)) {
     std::vector<double> f = Frames(coarse);
     Row("headless match at dt 1/30: median / p99", Fmt("%.1f", Median(f)) + Fmt(" / %.1f us", Percentile(f, 0.99)),
-        "", true);
+        "");
   }
 
   // 2. The real binary, first half only (it has no button-pressing module).
@@ -368,8 +372,7 @@ int Parent() {
     Run real = Spawn(PITCHSIDE_BINARY_DIR "/pitchside", opts, work);
     if (real.exit == 0)
       Row("real pitchside, 3600 headless frames: CPU", Fmt("%.2f s", real.cpuS) +
-                                                             Fmt(" (%.0f us a frame)", real.cpuS * 1e6 / 3600),
-          "", true);
+                                                             Fmt(" (%.0f us a frame)", real.cpuS * 1e6 / 3600));
     else
       std::printf("  real pitchside failed (exit %d): %s\n", real.exit, real.stderrText.c_str());
     Row("  its peak memory", Fmt("%.0f MB", real.peakMb), Fmt("< %.0f MB", kTargetPeakMb), real.peakMb < kTargetPeakMb);
@@ -390,8 +393,7 @@ int Parent() {
       Row("start to first MatchScene frame, headless", Fmt("%.0f ms", *std::min_element(total.begin(), total.end())) +
                                                             Fmt(" (median %.0f)", Median(total)),
           Fmt("< %.0f ms", kTargetLoadMs), *std::min_element(total.begin(), total.end()) < kTargetLoadMs);
-      Row("  of which scene load + first frame", Fmt("%.0f ms", *std::min_element(load.begin(), load.end())), "",
-          true);
+      Row("  of which scene load + first frame", Fmt("%.0f ms", *std::min_element(load.begin(), load.end())));
     }
   }
 
@@ -414,7 +416,7 @@ int Parent() {
       Row("windowed 1280x720: frames a second", Fmt("%.1f fps", fps), Fmt(">= %.0f fps", kTargetFps), fps >= kTargetFps);
       Row("  frame time median / p99", Fmt("%.1f", Median(f) / 1000) + Fmt(" / %.1f ms", Percentile(f, 0.99) / 1000),
           Fmt("<= %.1f ms", 1000 / kTargetFps), Median(f) / 1000 <= 1000 / kTargetFps);
-      PrintPhases(win, f.size() + 60);
+      PrintPhases(win);
       Row("  start to first MatchScene frame", Fmt("%.0f ms", win.report["spawnToFirstMatchFrameMs"].get<double>()),
           Fmt("< %.0f ms", kTargetLoadMs), win.report["spawnToFirstMatchFrameMs"].get<double>() < kTargetLoadMs);
       Row("  peak memory (ru_maxrss)", Fmt("%.0f MB", win.peakMb), Fmt("< %.0f MB", kTargetPeakMb),

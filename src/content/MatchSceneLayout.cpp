@@ -283,9 +283,10 @@ json BuildMatchScene() {
                 .child(Obj("Team2Goals"))
                 .child(Obj("Time"))
                 .child(Obj("Half")));
-  hud.child(Obj("PausePanel").active(false));
+  // The pause panel comes last so it draws over the half-time and full-time panels.
   hud.child(Obj("HalfTimePanel").active(false));
   hud.child(Obj("FullTimePanel").active(false));
+  hud.child(Obj("PausePanel").active(false));
   push(hud);
   push(Obj("Radar"));
 

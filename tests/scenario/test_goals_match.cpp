@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -44,16 +45,16 @@ class GoalsInTheMatch : public ::testing::Test {
     fs::remove_all(dir, ec);
   }
 
-  json Run(const json& input, float seconds) {
+  json Run(const json& input, float seconds, const std::vector<std::string>& extra = {},
+           const std::string& scene = "MatchScene") {
     const fs::path inputFile = dir / "input.json";
     std::ofstream(inputFile) << input.dump();
     std::string cmd = Quote(PITCHSIDE_BINARY);
-    for (const std::string& a : {std::string("--headless"), std::string("--scene"), std::string("MatchScene"),
-                                 std::string("--seed"), std::string("5"), std::string("--seconds"),
-                                 std::to_string(seconds), std::string("--input"), inputFile.string(),
-                                 std::string("--data-dir"), (dir / "data").string(), std::string("--dump"),
-                                 (dir / "dump.json").string()})
-      cmd += " " + Quote(a);
+    std::vector<std::string> args = {"--headless", "--scene", scene, "--seed", "5", "--seconds", std::to_string(seconds),
+                                     "--input", inputFile.string(), "--data-dir", (dir / "data").string(),
+                                     "--dump", (dir / "dump.json").string()};
+    args.insert(args.end(), extra.begin(), extra.end());
+    for (const std::string& a : args) cmd += " " + Quote(a);
     cmd += " >" + Quote((dir / "stdout").string()) + " 2>" + Quote((dir / "stderr").string()) + " </dev/null";
     const int status = std::system(cmd.c_str());
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << ReadFile(dir / "stderr");
@@ -138,6 +139,29 @@ TEST_F(GoalsInTheMatch, PlayWaitsForTheKickOffButton) {
   int buttons = 0;
   for (const json& g : dump["gui"]) buttons += g["kind"] == "Button" && g["texture"] == "ui/kickoff";
   EXPECT_EQ(buttons, 1);
+}
+
+// `--quick-half` reaches the match controller before the scene loads.
+TEST_F(GoalsInTheMatch, QuickHalfFromTheCommandLine) {
+  const json dump = Run(json::array(), 0.1f, {"--quick-half"});
+  ASSERT_TRUE(dump.contains("statics"));
+  EXPECT_EQ(dump["statics"]["InitGame.quickHalf"], true);
+  const json controller = Fields(dump, "Main Camera", "InitGame");
+  ASSERT_FALSE(controller.is_null());
+  EXPECT_FLOAT_EQ(controller["matchTimeStep"].get<float>(), 0.0025f);
+  EXPECT_EQ(ReadFile(dir / "stderr").find("not available"), std::string::npos) << ReadFile(dir / "stderr");
+}
+
+// The scene a finished cup ends in shows the stored closing message.
+TEST_F(GoalsInTheMatch, TheClosingSceneShowsTheStoredMessage) {
+  const std::string message = "Sorry!\nYou loose the International Cup.";
+  std::ofstream(dir / "data" / "settings.json") << json({{"int", json::object()}, {"string", {{"message", message}}}}).dump();
+  const json dump = Run(json::array(), 0.1f, {}, "FinalCeleberation");
+  ASSERT_TRUE(dump.contains("gui"));
+  EXPECT_EQ(dump["scene"], "FinalCeleberation");
+  int shown = 0;
+  for (const json& g : dump["gui"]) shown += g["kind"] == "Label" && g["text"] == message;
+  EXPECT_EQ(shown, 1);
 }
 
 }  // namespace

@@ -16,6 +16,9 @@
 namespace {
 using nlohmann::json;
 
+// Below a footballer's root, where the model's left hand holds the ball.
+constexpr const char* kHand = "/Hips/Spine/UpperArm.L/LowerArm.L/Hand.L/LeftHand";
+
 class ThrowInOverlay : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -41,7 +44,7 @@ TEST_F(ThrowInOverlay, EveryHumanFieldPlayerHasItsHandler) {
     ASSERT_NE(h, nullptr) << p.name;
     EXPECT_EQ((*h)["enabled"], false) << p.name;
     const json& f = (*h)["fields"];
-    EXPECT_EQ(f["LeftHand"], std::string(p.name) + "/LeftHand");
+    EXPECT_EQ(f["LeftHand"], std::string(p.name) + kHand);
     EXPECT_EQ(f["passButton"], content::UiIds::Pass);
     EXPECT_EQ(f["passButtonSel"], content::UiIds::PassPressed);
     EXPECT_EQ(f["foulWall1"], "foulWall1");
@@ -63,7 +66,7 @@ TEST_F(ThrowInOverlay, TheComputersFourAreItsMidfielders) {
     ASSERT_NE(h, nullptr) << id;
     EXPECT_EQ((*h)["enabled"], false) << id;
     const json& f = (*h)["fields"];
-    EXPECT_EQ(f["LeftHand"], id + "/LeftHand");
+    EXPECT_EQ(f["LeftHand"], id + kHand);
     for (int k = 0; k < 4; ++k) EXPECT_EQ(f["player" + std::to_string(k + 1)], midfielders[k]) << id;
   }
 }
