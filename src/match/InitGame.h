@@ -19,8 +19,8 @@ class InitGame : public platform::Component {
   // Played when a half ends. Named in code rather than in the scene, so the
   // layout also loads where the generated sounds are not built.
   platform::AudioClipRef timeOverSound{"horn"};
-  static inline bool halfComplete = false;   // the match is over
   static inline bool matchcomplete = false;  // the first half is over
+  static inline bool halfComplete = false;   // the match is over
   float startTime = 0;        // game time when the scene loaded
   float matchTimeStep = kTimeStep;
   // Test mode, class-wide so `--quick-half` can set it before the scene loads.

@@ -211,6 +211,11 @@ class MatchFlowTest : public ::testing::Test {
     return n;
   }
 
+  static void ExpectNear(platform::Vector3 actual, platform::Vector3 expected, float tolerance = 1e-3f) {
+    EXPECT_NEAR(actual.x, expected.x, tolerance);
+    EXPECT_NEAR(actual.y, expected.y, tolerance);
+    EXPECT_NEAR(actual.z, expected.z, tolerance);
+  }
   static int LogCount(const std::string& text) {
     int n = 0;
     for (const auto& e : platform::Debug::Entries())
@@ -235,9 +240,3 @@ class MatchFlowTest : public ::testing::Test {
  private:
   std::string savedRoot_;
 };
-
-inline void ExpectNear(platform::Vector3 actual, platform::Vector3 expected, float tolerance = 1e-3f) {
-  EXPECT_NEAR(actual.x, expected.x, tolerance);
-  EXPECT_NEAR(actual.y, expected.y, tolerance);
-  EXPECT_NEAR(actual.z, expected.z, tolerance);
-}

@@ -10,7 +10,7 @@
 namespace {
 using platform::Vector3;
 
-class ClockTest : public MatchFlowTest {
+class MatchClock : public MatchFlowTest {
  protected:
   InitGame* MakeController() {
     controller = platform::CreateObject("Main Camera")->AddComponent<InitGame>();
@@ -30,9 +30,9 @@ struct LoadCase {
   int goalsAfterLoad;  // each side had 2
   float yaw;
 };
-class SceneLoad : public ClockTest, public ::testing::WithParamInterface<LoadCase> {};
+class HalfStart : public MatchClock, public ::testing::WithParamInterface<LoadCase> {};
 
-TEST_P(SceneLoad, ResetsTheHalf) {
+TEST_P(HalfStart, ResetsTheHalf) {
   const LoadCase& c = GetParam();
   MakeSound();
   sound->backgroundMusic->Play();
@@ -63,12 +63,12 @@ TEST_P(SceneLoad, ResetsTheHalf) {
   EXPECT_FALSE(Playing(&AudioManager::backgroundMusic));
 }
 
-INSTANTIATE_TEST_SUITE_P(Halves, SceneLoad,
+INSTANTIATE_TEST_SUITE_P(Halves, HalfStart,
                          ::testing::Values(LoadCase{"FirstHalfStartsAtNil", true, 0, 0},
                                            LoadCase{"SecondHalfKeepsTheGoalsAndFacesTheOtherWay", false, 2, 180}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(ClockTest, LeavingTheSceneStopsTheCrowd) {
+TEST_F(MatchClock, LeavingTheSceneStopsTheCrowd) {
   MakeSound();
   MakeController();
   Frames();
@@ -78,7 +78,7 @@ TEST_F(ClockTest, LeavingTheSceneStopsTheCrowd) {
   EXPECT_FALSE(Playing(&AudioManager::onMatchStart));
 }
 
-TEST_F(ClockTest, TicksOncePerTenthOfASecondOfRunningPlay) {
+TEST_F(MatchClock, TicksOncePerTenthOfASecondOfRunningPlay) {
   MakeController();
   Frames(1, 1.0f / 60);
   gm->IsGameReady = true;
@@ -89,7 +89,7 @@ TEST_F(ClockTest, TicksOncePerTenthOfASecondOfRunningPlay) {
   EXPECT_EQ(gm->GameTime, 13);
 }
 
-TEST_F(ClockTest, StandsWhilePlayIsStoppedOrPaused) {
+TEST_F(MatchClock, StandsWhilePlayIsStoppedOrPaused) {
   constexpr float kFrame = 1.0f / 60;
   MakeController();
   Frames(30, kFrame);
@@ -119,7 +119,7 @@ TEST_F(ClockTest, StandsWhilePlayIsStoppedOrPaused) {
   EXPECT_EQ(gm->GameTime, 4);
 }
 
-TEST_F(ClockTest, QuickHalfEndsOnTheTickTo2701WithTheWhistleOnce) {
+TEST_F(MatchClock, QuickHalfEndsOnTheTickTo2701WithTheWhistleOnce) {
   InitGame::quickHalf = true;
   MakeSound();
   Store().SetInt("lost", 1);
@@ -165,7 +165,7 @@ class LateRestart : public platform::Component {
   bool armed = false;
 };
 
-TEST_F(ClockTest, ALateRestartAfterTheWhistleDoesNotResumePlayOrTheClock) {
+TEST_F(MatchClock, ALateRestartAfterTheWhistleDoesNotResumePlayOrTheClock) {
   InitGame::quickHalf = true;
   MakeController();
   auto* late = platform::CreateObject("GoalKick")->AddComponent<LateRestart>();  // runs after the controller
@@ -182,7 +182,7 @@ TEST_F(ClockTest, ALateRestartAfterTheWhistleDoesNotResumePlayOrTheClock) {
   EXPECT_TRUE(Player::noControls);
 }
 
-TEST_F(ClockTest, QuickMatchSecondHalfEndsTheMatchWithoutTouchingTheCup) {
+TEST_F(MatchClock, QuickMatchSecondHalfEndsTheMatchWithoutTouchingTheCup) {
   InitGame::quickHalf = true;
   gm->IsFirstHalf = false;
   gm->isQuickMatch = true;

@@ -17,9 +17,9 @@ TEST(ClockText, MinutesAndSecondsWithLeadingZeros) {
   for (auto [ticks, text] : cases) EXPECT_EQ(ClockText(ticks), text) << ticks;
 }
 
-class LabelTest : public MatchFlowTest {};
+class ClockLabels : public MatchFlowTest {};
 
-TEST_F(LabelTest, ClockLabelFollowsTheClockOnlyWhilePlayRuns) {
+TEST_F(ClockLabels, ClockLabelFollowsTheClockOnlyWhilePlayRuns) {
   platform::GameObject* label = platform::CreateObject("Time");
   label->AddComponent<platform::ScreenText>();
   label->AddComponent<TimeFieldController>();
@@ -36,7 +36,7 @@ TEST_F(LabelTest, ClockLabelFollowsTheClockOnlyWhilePlayRuns) {
   EXPECT_EQ(LabelText(label), "00:00");
 }
 
-TEST_F(LabelTest, HalfLabelOnACanvasText) {
+TEST_F(ClockLabels, HalfLabelOnACanvasText) {
   platform::GameObject* label = platform::CreateObject("Half");
   label->AddComponent<platform::ui::Text>();
   label->AddComponent<HalfInfoController>();
@@ -47,7 +47,7 @@ TEST_F(LabelTest, HalfLabelOnACanvasText) {
   EXPECT_EQ(LabelText(label), "2nd");
 }
 
-TEST_F(LabelTest, ALabelWithoutATextIsLeftAlone) {
+TEST_F(ClockLabels, ALabelWithoutATextIsLeftAlone) {
   platform::GameObject* label = platform::CreateObject("Time");
   label->AddComponent<TimeFieldController>();
   label->AddComponent<HalfInfoController>();

@@ -13,7 +13,7 @@
 namespace {
 using platform::Vector3;
 
-class Celebration : public MatchFlowTest {
+class GoalCelebration : public MatchFlowTest {
  protected:
   void SetUp() override {
     MatchFlowTest::SetUp();
@@ -24,7 +24,7 @@ class Celebration : public MatchFlowTest {
   platform::Camera* OwnCamera() const { return celebration->GetComponent<platform::Camera>(); }
 };
 
-TEST_F(Celebration, WaitsOffStageUntilAGoal) {
+TEST_F(GoalCelebration, WaitsOffStageUntilAGoal) {
   EXPECT_EQ(GoalCeleberationManager::manager.get(), celebration);
   EXPECT_FALSE(Celebrating(0)->activeSelf());
   EXPECT_FALSE(Celebrating(1)->activeSelf());
@@ -32,7 +32,7 @@ TEST_F(Celebration, WaitsOffStageUntilAGoal) {
   EXPECT_TRUE(mainCamera->enabled());
 }
 
-TEST_F(Celebration, OneSideRunsAndCheersForTwoAndAHalfSeconds) {
+TEST_F(GoalCelebration, OneSideRunsAndCheersForTwoAndAHalfSeconds) {
   for (int side : {0, 1}) {
     SCOPED_TRACE(side);
     GoalCeleberationManager::PlayCeleberation(side);
@@ -63,7 +63,7 @@ TEST_F(Celebration, OneSideRunsAndCheersForTwoAndAHalfSeconds) {
   }
 }
 
-TEST_F(Celebration, WithoutAManagerAGoalSimplyHasNone) {
+TEST_F(GoalCelebration, WithoutAManagerAGoalSimplyHasNone) {
   platform::Destroy(celebration->gameObject());
   Frames();
   GoalCeleberationManager::PlayCeleberation(0);
@@ -94,9 +94,9 @@ TEST_F(CrowdClips, PicksAnotherClipWheneverOneEnds) {
   EXPECT_EQ(seen.size(), std::size(AudienceScript::kClips));
 }
 
-class WarmUp : public MatchFlowTest {};
+class WarmUpKeys : public MatchFlowTest {};
 
-TEST_F(WarmUp, EachKeyPicksOneBlend) {
+TEST_F(WarmUpKeys, EachKeyPicksOneBlend) {
   platform::GameObject* go = platform::CreateObject("Figure");
   auto* animator = go->AddComponent<platform::Animator>();
   animator->clips = {{"crowd"}};

@@ -11,6 +11,7 @@
 #include "platform/core/Statics.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
+#include "platform/ui/Gui.h"
 
 namespace platform::Autoplay {
 namespace {
@@ -44,7 +45,7 @@ struct Seen {
   bool firstHalf = true;
   bool playing = false;
   bool humanThrowIn = false;
-  json gui;
+  const std::vector<GuiPass::Record>* gui = nullptr;  // the last GUI pass: what is on the screen
 };
 
 // Lenient readers: a section missing a key (or holding null) reads as a default.
@@ -78,37 +79,30 @@ Seen Look() {
   s.firstHalf = Flag(game, "IsFirstHalf", true);
   s.playing = Flag(game, "IsGameReady", false);
   s.humanThrowIn = Flag(game, "OpponentMadeFoul", false);
-  s.gui = DumpSections::Write("gui");
+  s.gui = &GuiPass::Records();
   return s;
 }
 
 // The centre of the first picture drawn with this texture (or its pressed
 // face), in touch pixels.
-bool ButtonCentre(const json& gui, const std::string& texture, Vector2* at) {
-  if (!gui.is_array()) return false;
-  for (const json& r : gui) {
-    if (!r.is_object()) continue;
-    std::string tex = Str(r, "texture");
-    if (tex != texture && tex != texture + "_pressed") continue;
-    auto rect = r.find("rect");
-    if (rect == r.end() || !rect->is_array() || rect->size() != 4) continue;
-    const json& q = *rect;
-    if (!q[0].is_number() || !q[1].is_number() || !q[2].is_number() || !q[3].is_number()) continue;
-    float x = q[0].get<float>() + q[2].get<float>() / 2;
-    float y = q[1].get<float>() + q[3].get<float>() / 2;
-    *at = {x, Input::screenHeight() - y};  // GUI space has its origin at the top left
+bool ButtonCentre(const std::vector<GuiPass::Record>* gui, const std::string& texture, Vector2* at) {
+  if (!gui) return false;
+  for (const GuiPass::Record& r : *gui) {
+    if (r.texture != texture && r.texture != texture + "_pressed") continue;
+    const Rect& q = r.screen;  // pixels, origin top left
+    *at = {q.x + q.width / 2, Input::screenHeight() - (q.y + q.height / 2)};
     return true;
   }
   return false;
 }
 
-bool Shown(const json& gui, const std::string& texture) {
+bool Shown(const std::vector<GuiPass::Record>* gui, const std::string& texture) {
   Vector2 unused;
   return ButtonCentre(gui, texture, &unused);
 }
 
 // Down this frame, up on the same spot the next: a press the GUI counts.
-bool Tap(const json& gui, const std::string& texture) {
+bool Tap(const std::vector<GuiPass::Record>* gui, const std::string& texture) {
   if (gTapDown || Time::realtimeSinceStartup() - gLastTap < kTapCooldown) return false;
   Vector2 at;
   if (!ButtonCentre(gui, texture, &at)) return false;
