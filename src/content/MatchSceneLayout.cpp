@@ -127,11 +127,13 @@ const std::vector<FieldPlayerPlan>& HumanFieldPlayers() {
 
 const std::vector<FieldPlayerPlan>& ComputerFieldPlayers() {
   // Strikers first: the first carries the kick-off; the other two stand level
-  // with the kick-off spot so a restart pass always finds a receiver.
+  // with the kick-off spot so a restart pass always finds a receiver, and more
+  // than a unit further from the ball than the first, so the first is elected
+  // to walk to it.
   static const std::vector<FieldPlayerPlan> v = {
       {kOpponentName, "AIStriker", "", {9.8f, 0, 0}, false},
-      {kOpponentName, "AIStriker", "", {1.0f, 0, 9.8f}, false},
-      {kOpponentName, "AIStriker", "", {1.0f, 0, -9.8f}, false},
+      {kOpponentName, "AIStriker", "", {1.0f, 0, 11.5f}, false},
+      {kOpponentName, "AIStriker", "", {1.0f, 0, -11.5f}, false},
       {kOpponentName, "AIMidfiielder", "", {15, 0, 12}, true},
       {kOpponentName, "AIMidfiielder", "", {15, 0, -12}, true},
       {kOpponentName, "AIMidfiielder", "", {19, 0, -26}, true},

@@ -3,6 +3,7 @@
 // labels and flags), the three panels (canvas labels and images), the radar
 // on its own object, and stand-in scenes to load so a button's scene change
 // shows as the loaded scene's name. Frames are 1/60 s on a 1280 x 720 screen.
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -59,7 +60,8 @@ class HudFixture : public ::testing::Test {
   // The scenes the buttons load, each one object named after its scene.
   void WriteStandInScenes() {
     root_ = std::filesystem::temp_directory_path() /
-            ("pitchside_hud_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+            ("pitchside_hud_" + std::to_string(::getpid()) + "_" +
+             std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     std::filesystem::create_directories(root_ / "scenes");
     for (const char* name : {"MatchScene", "MainMenu", "FinalCeleberation"})
       std::ofstream(root_ / "scenes" / (std::string(name) + ".json")) << R"({"objects": [{"name": ")" << name

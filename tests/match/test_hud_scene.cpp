@@ -1,6 +1,7 @@
 // The HUD as the match scene carries it: the layout with the HUD's overlay
 // alone (the other subsystems' overlays are theirs to test), loaded from a
 // copy of the two files.
+#include <unistd.h>
 #include <set>
 
 #include "content/MatchArt.h"
@@ -20,7 +21,8 @@ class HudSceneTest : public HudFixture {
     HudFixture::SetUp();
     content::SetTeamsForTesting(content::testing::RepoTeams());
     content::RegisterContentArt(content::CurrentSides());
-    dir_ = fs::temp_directory_path() / "pitchside_hud_scene";
+    // ctest runs each test in its own process at the same time: one folder each.
+    dir_ = fs::temp_directory_path() / ("pitchside_hud_scene_" + std::to_string(::getpid()));
     fs::create_directories(dir_);
     const fs::path scenes = fs::path(PITCHSIDE_SOURCE_DIR) / "assets" / "scenes";
     for (const char* file : {"MatchScene.json", "MatchScene.hud.json"})

@@ -1,0 +1,146 @@
+// A whole match through the real program, the autoplay bot on the human
+// side: the first half runs out, a thumb presses the half-time panel's
+// "2ND HALF" button, the second half runs out. On the way there are goals,
+// throw-ins and a keeper's catch and goal kick; nothing logs an error; and a
+// second run with the same seed ends in the same state.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <sstream>
+
+#include "scenario/fixtures/match_runner.h"
+
+namespace {
+using namespace match_runner;
+
+// One clock tick per frame (quick half); at 0.1 s a frame the match runs at
+// its real pace, a tick being 0.1 s of match time, in the fewest frames.
+constexpr double kDt = 0.1;
+constexpr int kHalfTicks = 2700;
+constexpr double kHalf = kHalfTicks * kDt;  // the shortest a half can take, in seconds
+// Long enough for both halves and their stoppages (goals, kick-offs, throw-ins).
+constexpr double kSeconds = 2 * kHalf + 260;
+constexpr const char* kSeed = "11";
+constexpr const char* kHud = "MatchScene.hud.json";
+
+json ReadHud() {
+  return json::parse(ReadFile(fs::path(PITCHSIDE_BINARY_DIR) / "assets" / "scenes" / kHud), nullptr, false);
+}
+
+// The button's onClick must reach the HUD's Manager with "2ndhalf".
+bool CallsSecondHalf(const json& hud) {
+  for (const json& o : hud.value("objects", json::array()))
+    if (o.value("name", "") == "SecondHalfButton")
+      for (const json& c : o.value("components", json::array()))
+        if (c.value("type", "") == "Button")
+          for (const json& call : c["fields"].value("onClick", json::array()))
+            if (call.value("method", "") == "buttons" && call.value("argument", "") == "2ndhalf") return true;
+  return false;
+}
+
+// The half-time panel shows at the earliest one half after the start, and
+// the full-time panel (whose REPLAY sits where 2ND HALF did) at the earliest
+// one half after that: tapping the spot every half second in between presses
+// 2ND HALF soon after it shows and never anything after full time.
+json SecondHalfTaps(double x, double y) {
+  json taps = json::array();
+  for (double t = kHalf; t < 2 * kHalf - 2; t += 0.5) {
+    taps.push_back({{"t", t}, {"touch", "began"}, {"id", 7}, {"x", x}, {"y", y}});
+    taps.push_back({{"t", t + 1.5 * kDt}, {"touch", "ended"}, {"id", 7}, {"x", x}, {"y", y}});
+  }
+  return taps;
+}
+
+double Speed(const json& v) {
+  return std::hypot(v[0].get<double>(), v[1].get<double>(), v[2].get<double>());
+}
+
+// The state at the end without what depends on the wall clock.
+size_t StateHash(json dump) {
+  dump.erase("realtime");
+  return std::hash<std::string>{}(dump.dump());
+}
+
+const json* Object(const json& dump, const std::string& name) {
+  for (const json& o : dump["objects"])
+    if (o["name"] == name) return &o;
+  return nullptr;
+}
+
+TEST(WholeMatch, TheBotPlaysBothHalvesWithGoalsThrowInsAndAGoalKickTheSameWayEachTime) {
+  const json hud = ReadHud();
+  if (hud.is_discarded()) GTEST_SKIP() << "no HUD overlay " << kHud << ": the half-time panel is missing";
+  if (!CallsSecondHalf(hud))
+    GTEST_SKIP() << kHud << " has no SecondHalfButton calling Manager.buttons(\"2ndhalf\")";
+  auto middle = ButtonMiddle(hud, {"HUD/HalfTimePanel", "SecondHalfButton"});
+  if (!middle) GTEST_SKIP() << kHud << " places no HUD/HalfTimePanel or SecondHalfButton";
+  const json taps = SecondHalfTaps(middle->first, middle->second);
+
+  const std::vector<std::string> args = {
+      "--headless", "--scene", "MatchScene", "--autoplay", "--quick-half", "--seed", kSeed, "--dt",
+      std::to_string(kDt), "--seconds", std::to_string(kSeconds), "--set", "GameManager.isQuickMatch=true"};
+  Run first(TempDir("match-a"), args, taps), second(TempDir("match-b"), args, taps);
+  first.Trace(1);
+  second.Trace(1);  // the same options: the trace must not change the match
+  first.Start();
+  second.Start();  // side by side: the same seed and script, for the comparison at the end
+  const Result a = first.Wait(), b = second.Wait();
+  ASSERT_EQ(a.exit, 0) << a.stderrText;
+  ASSERT_FALSE(a.dump.is_discarded()) << a.stderrText;
+  ASSERT_FALSE(a.trace.empty());
+
+  // The halves: the first runs out, the button starts the second, which runs out.
+  int firstHalfOver = -1, secondHalfStarted = -1, secondHalfPlayed = -1;
+  for (int i = 0; i < static_cast<int>(a.trace.size()); ++i) {
+    const json& g = a.trace[i]["game"];
+    if (firstHalfOver < 0 && g["IsFirstHalf"].get<bool>() && g["GameTime"].get<int>() > kHalfTicks) firstHalfOver = i;
+    if (firstHalfOver >= 0 && secondHalfStarted < 0 && !g["IsFirstHalf"].get<bool>()) secondHalfStarted = i;
+    if (secondHalfStarted >= 0 && secondHalfPlayed < 0 && g["IsGameReady"].get<bool>()) secondHalfPlayed = i;
+  }
+  ASSERT_GE(firstHalfOver, 0) << "the first half never ran out";
+  ASSERT_GE(secondHalfStarted, 0) << "the 2ND HALF button at (" << middle->first << ", " << middle->second
+                                  << ") never started the second half";
+  ASSERT_GE(secondHalfPlayed, 0) << "the second half was never kicked off (the computer's kick-off)";
+  const json& end = a.dump["game"];
+  EXPECT_FALSE(end["IsFirstHalf"].get<bool>());
+  EXPECT_GT(end["GameTime"].get<int>(), kHalfTicks) << "the second half did not run out";
+  EXPECT_EQ(a.dump["statics"]["InitGame.halfComplete"], true);
+  const json* fullTime = Object(a.dump, "FullTimePanel");
+  ASSERT_TRUE(fullTime) << "no FullTimePanel in the scene";
+  EXPECT_TRUE((*fullTime)["active"].get<bool>()) << "the full-time panel is not shown";
+
+  // Goals, and the bot among the scorers.
+  EXPECT_GE(end["playerTeamGoals"].get<int>(), 1) << "the bot never scored";
+  EXPECT_GE(end["playerTeamGoals"].get<int>() + end["opponentTeamGoals"].get<int>(), 2);
+
+  // A throw-in: a foul flag set. A goal kick: a keeper's hands hold the ball,
+  // then it leaves them fast.
+  bool throwIn = false, held = false, goalKick = false;
+  for (const json& line : a.trace) {
+    const json& g = line["game"];
+    throwIn = throwIn || g["OpponentMadeFoul"].get<bool>() || g["PlayerMadeFoul"].get<bool>();
+    const json& ball = line["ball"];
+    if (!ball.is_object()) continue;
+    const bool hands = ball["lastOwnerTag"] == "Hand";
+    if (hands && !ball["owner"].is_null()) held = true;
+    if (held && hands && ball["owner"].is_null() && Speed(ball["velocity"]) > 10) goalKick = true;
+  }
+  EXPECT_TRUE(throwIn) << "no throw-in in the whole match";
+  EXPECT_TRUE(held) << "no keeper ever held the ball";
+  EXPECT_TRUE(goalKick) << "no keeper kicked a held ball back into play";
+
+  // No error anywhere: the trace's log lines, the dump's, the echo on stderr.
+  for (const json& line : a.trace)
+    for (const std::string& e : Errors(line["log"])) ADD_FAILURE() << "error at frame " << line["frame"] << ": " << e;
+  std::istringstream err(a.stderrText);
+  for (std::string line; std::getline(err, line);)
+    if (line.rfind("error: ", 0) == 0) ADD_FAILURE() << "stderr: " << line;
+
+  // The same seed and script, the same match.
+  ASSERT_EQ(b.exit, 0) << b.stderrText;
+  ASSERT_FALSE(b.dump.is_discarded());
+  EXPECT_EQ(StateHash(a.dump), StateHash(b.dump)) << "two runs with seed " << kSeed << " ended apart";
+}
+
+}  // namespace
