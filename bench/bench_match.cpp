@@ -80,6 +80,8 @@ struct ChildState {
   float tapX = 0, tapY = 0;
   std::string renderer;
   bool fullTime = false;
+  Clock::time_point presentFrom{};  // windowed: just before the window shows the frame
+  double presentUs = 0;             // from there to the next frame's input
 };
 ChildState gChild;
 
@@ -125,6 +127,10 @@ void WrapPhases() {
     *gChild.phases[i].hook = [i] {
       Phase& p = gChild.phases[i];
       auto t0 = Clock::now();
+      if (p.input && gChild.presentFrom != Clock::time_point{}) {
+        gChild.presentUs += Ms(t0 - gChild.presentFrom) * 1000;
+        gChild.presentFrom = {};
+      }
       if (p.input && gChild.pressSecondHalf) PressSecondHalf();
       p.inner();
       p.totalUs += Ms(Clock::now() - t0) * 1000;
@@ -158,6 +164,7 @@ void WriteChildReport(int code) {
   getrusage(RUSAGE_SELF, &self);
   json phases = json::object();
   for (const Phase& p : gChild.phases) phases[p.name] = p.totalUs;
+  if (!platform::Application::headless()) phases["present + events"] = gChild.presentUs;
   json r = {{"exit", code},
             {"frameUs", gChild.frameUs},
             {"phasesUs", phases},
@@ -194,6 +201,9 @@ int Child(int argc, char** argv) {
                                  return true;
                                },
                                nullptr});
+  platform::RegisterBeforePresent([] {
+    if (gChild.wrapped) gChild.presentFrom = Clock::now();
+  });
   int code = platform::RunApp(static_cast<int>(args.size()) - 1, args.data());
   WriteChildReport(code);
   return code;
@@ -313,8 +323,7 @@ void PrintPhases(const Run& r) {
   }
   double all = 0;
   for (double f : Frames(r)) all += f;
-  std::printf(" scripts, scheduler%s and the rest %.1f\n",
-              Frames(r).size() && r.report["renderer"] != "" ? ", present" : "", (all - hooked) / frames);
+  std::printf(" scripts (Update, LateUpdate...), scheduler and the rest %.1f\n", (all - hooked) / frames);
 }
 
 std::vector<std::string> MatchOptions(const fs::path& data, const std::string& dt) {
@@ -419,6 +428,10 @@ int Parent() {
       PrintPhases(win);
       Row("  start to first MatchScene frame", Fmt("%.0f ms", win.report["spawnToFirstMatchFrameMs"].get<double>()),
           Fmt("< %.0f ms", kTargetLoadMs), win.report["spawnToFirstMatchFrameMs"].get<double>() < kTargetLoadMs);
+      Row("    exec / window, GL and modules / scene + 1st frame",
+          Fmt("%.0f", win.report["spawnToMainMs"].get<double>()) +
+              Fmt(" / %.0f", win.report["mainToModulesMs"].get<double>()) +
+              Fmt(" / %.0f ms", win.report["modulesToFirstMatchFrameMs"].get<double>()));
       Row("  peak memory (ru_maxrss)", Fmt("%.0f MB", win.peakMb), Fmt("< %.0f MB", kTargetPeakMb),
           win.peakMb < kTargetPeakMb);
     }

@@ -1,5 +1,7 @@
 #include "content/CrowdSection.h"
 
+#include "platform/anim/AnimationSystem.h"
+
 #include "content/ArtCatalog.h"
 #include "content/Clips.h"
 #include "platform/anim/Animation.h"
@@ -25,10 +27,15 @@ void CrowdSection::Start() {
   for (CrowdSectionPlan& s : BuildCrowd({sides.homeTeam().kit.shirt, sides.awayTeam().kit.shirt}))
     if (s.name == section) figures_ = std::move(s.figures);
   if (figures_.empty()) platform::Debug::LogError("CrowdSection on \"" + gameObject()->name + "\": no section \"" + section + "\"");
-  LateUpdate();
+  Place();
 }
 
 void CrowdSection::LateUpdate() {
+  // The figures only move for the eye: nothing to place when nothing draws.
+  if (platform::AnimationSystem::posing()) Place();
+}
+
+void CrowdSection::Place() {
   auto* r = GetComponent<platform::InstancedMeshRenderer>();
   if (!r) return;
   auto* anim = GetComponent<platform::Animation>();

@@ -18,6 +18,7 @@ class CrowdSection : public platform::Component {
   void LateUpdate() override;
 
  private:
+  void Place();  // the figures' instances for this frame's clip time
   std::vector<CrowdFigure> figures_;
 };
 

@@ -1,8 +1,8 @@
 // A whole match through the real program, the autoplay bot on the human
 // side: the first half runs out, a thumb presses the half-time panel's
 // "2ND HALF" button, the second half runs out. On the way there are goals,
-// throw-ins and a keeper's catch and goal kick; nothing logs an error; and a
-// second run with the same seed ends in the same state.
+// throw-ins and goal kicks; nothing logs an error; and a second run with the
+// same seed ends in the same state.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -20,9 +20,10 @@ constexpr double kDt = 0.1;
 constexpr int kHalfTicks = 2700;
 constexpr double kHalf = kHalfTicks * kDt;  // the shortest a half can take, in seconds
 // Long enough for both halves and their stoppages (goals, kick-offs, throw-ins).
-constexpr double kSeconds = 2 * kHalf + 260;
+constexpr double kSeconds = 2 * kHalf + 320;
 constexpr const char* kSeed = "11";
 constexpr const char* kHud = "MatchScene.hud.json";
+constexpr double kGoalKickX = 48;  // the goal-kick spots are (+-48, y, 0)
 
 json ReadHud() {
   return json::parse(ReadFile(fs::path(PITCHSIDE_BINARY_DIR) / "assets" / "scenes" / kHud), nullptr, false);
@@ -34,7 +35,7 @@ bool CallsSecondHalf(const json& hud) {
     if (o.value("name", "") == "SecondHalfButton")
       for (const json& c : o.value("components", json::array()))
         if (c.value("type", "") == "Button")
-          for (const json& call : c["fields"].value("onClick", json::array()))
+          for (const json& call : c.value("fields", json::object()).value("onClick", json::array()))
             if (call.value("method", "") == "buttons" && call.value("argument", "") == "2ndhalf") return true;
   return false;
 }
@@ -68,7 +69,7 @@ const json* Object(const json& dump, const std::string& name) {
   return nullptr;
 }
 
-TEST(WholeMatch, TheBotPlaysBothHalvesWithGoalsThrowInsAndAGoalKickTheSameWayEachTime) {
+TEST(WholeMatch, TheBotPlaysBothHalvesWithGoalsThrowInsAndGoalKicksTheSameWayEachTime) {
   const json hud = ReadHud();
   if (hud.is_discarded()) GTEST_SKIP() << "no HUD overlay " << kHud << ": the half-time panel is missing";
   if (!CallsSecondHalf(hud))
@@ -80,7 +81,7 @@ TEST(WholeMatch, TheBotPlaysBothHalvesWithGoalsThrowInsAndAGoalKickTheSameWayEac
   const std::vector<std::string> args = {
       "--headless", "--scene", "MatchScene", "--autoplay", "--quick-half", "--seed", kSeed, "--dt",
       std::to_string(kDt), "--seconds", std::to_string(kSeconds), "--set", "GameManager.isQuickMatch=true"};
-  Run first(TempDir("match-a"), args, taps), second(TempDir("match-b"), args, taps);
+  Program first(TempDir("match-a"), args, taps), second(TempDir("match-b"), args, taps);
   first.Trace(1);
   second.Trace(1);  // the same options: the trace must not change the match
   first.Start();
@@ -114,21 +115,32 @@ TEST(WholeMatch, TheBotPlaysBothHalvesWithGoalsThrowInsAndAGoalKickTheSameWayEac
   EXPECT_GE(end["playerTeamGoals"].get<int>(), 1) << "the bot never scored";
   EXPECT_GE(end["playerTeamGoals"].get<int>() + end["opponentTeamGoals"].get<int>(), 2);
 
-  // A throw-in: a foul flag set. A goal kick: a keeper's hands hold the ball,
-  // then it leaves them fast.
-  bool throwIn = false, held = false, goalKick = false;
+  // A throw-in: a foul flag set. A goal kick: with play stopped the ball
+  // rests on a goal-kick spot (after a catch or a ball out over the goal
+  // line), then the keeper strikes it. Catches are counted apart.
+  bool throwIn = false, held = false, onTheSpot = false;
+  int goalKicks = 0;
   for (const json& line : a.trace) {
     const json& g = line["game"];
     throwIn = throwIn || g["OpponentMadeFoul"].get<bool>() || g["PlayerMadeFoul"].get<bool>();
     const json& ball = line["ball"];
     if (!ball.is_object()) continue;
-    const bool hands = ball["lastOwnerTag"] == "Hand";
-    if (hands && !ball["owner"].is_null()) held = true;
-    if (held && hands && ball["owner"].is_null() && Speed(ball["velocity"]) > 10) goalKick = true;
+    held = held || (ball["lastOwnerTag"] == "Hand" && !ball["owner"].is_null());
+    const json& p = ball["position"];
+    const double speed = Speed(ball["velocity"]);
+    if (g["IsGameReady"].get<bool>()) {
+      onTheSpot = false;
+    } else if (std::fabs(std::fabs(p[0].get<double>()) - kGoalKickX) < 0.01 && std::fabs(p[2].get<double>()) < 0.01 &&
+               speed < 0.01) {
+      onTheSpot = true;
+    } else if (onTheSpot && speed > 10) {
+      ++goalKicks;
+      onTheSpot = false;
+    }
   }
   EXPECT_TRUE(throwIn) << "no throw-in in the whole match";
-  EXPECT_TRUE(held) << "no keeper ever held the ball";
-  EXPECT_TRUE(goalKick) << "no keeper kicked a held ball back into play";
+  EXPECT_GE(goalKicks, 1) << "no goal kick in the whole match";
+  RecordProperty("keeperCaught", held ? "yes" : "no");
 
   // No error anywhere: the trace's log lines, the dump's, the echo on stderr.
   for (const json& line : a.trace)

@@ -127,11 +127,11 @@ TEST(MatchMonkey, TenMinutesOfRandomTouchesAndKeysLeaveTheMatchSound) {
   const std::vector<std::string> common = {"--headless", "--scene", "MatchScene", "--seed", "5"};
   std::vector<std::string> args = common;
   args.insert(args.end(), {"--dt", std::to_string(kDt), "--seconds", std::to_string(kSeconds)});
-  Run monkey(TempDir("monkey"), args, script);
+  Program monkey(TempDir("monkey"), args, script);
   monkey.Trace(5);  // every half second
   std::vector<std::string> refArgs = common;
   refArgs.insert(refArgs.end(), {"--frames", "2"});
-  Run reference(TempDir("monkey-ref"), refArgs);
+  Program reference(TempDir("monkey-ref"), refArgs);
   monkey.Start();
   reference.Start();
   const Result ref = reference.Wait();

@@ -193,13 +193,18 @@ void WithTheBall(const Seen& s, const std::vector<Vector3>& opponents) {
   Steer(toGoal, s.firstHalf);
 }
 
-void WithoutTheBall(const Seen& s, Vector3 me) {
+void WithoutTheBall(const Seen& s, Vector3 me, const std::vector<Vector3>& opponents) {
   // Run to where a rolling ball will be, not where it is.
   float lead = std::min(Distance(Flat(s.ball), Flat(me)) / kRunSpeed, kLeadAtMost);
   Vector3 target = s.owner.empty() ? s.ball + s.ballVelocity * lead : s.ball;
   Steer(target - me, s.firstHalf);
   const bool theirs = !s.owner.empty() && s.ownerTag != "Player" && s.ownerTag != "Hand";
-  if (theirs && Distance(Flat(s.ball), Flat(me)) < kTackleReach + 0.3f) Tap(s.gui, "ui/tackle");
+  if (!theirs) return;
+  // The carrier is the opponent nearest the ball it pushes along; the tackle reaches the carrier.
+  float carrier = 1e9f;
+  for (Vector3 o : opponents)
+    if (Distance(Flat(o), Flat(s.ball)) < 1.5f) carrier = std::min(carrier, Distance(Flat(o), Flat(me)));
+  if (carrier < kTackleReach * 0.95f) Tap(s.gui, "ui/tackle");
 }
 }  // namespace
 
@@ -230,8 +235,9 @@ void Feed() {
     InputFeed::SetJoystick(0, 0);
     return;
   }
-  if (s.ownerTag == "Player") WithTheBall(s, Positions(kOpponentTags));
-  else WithoutTheBall(s, highlight->transform()->position());
+  const std::vector<Vector3> opponents = Positions(kOpponentTags);
+  if (s.ownerTag == "Player") WithTheBall(s, opponents);
+  else WithoutTheBall(s, highlight->transform()->position(), opponents);
 }
 
 }  // namespace platform::Autoplay

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <typeinfo>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,9 @@ class GameObject : public Object {
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
   template <class T>
   T* GetComponent() const {
+    // Most look-ups name the exact class: a type compare is far cheaper than a cast.
+    for (auto& c : components_)
+      if (!c->destroyed_ && typeid(*c) == typeid(T)) return static_cast<T*>(c.get());
     for (auto& c : components_)
       if (!c->destroyed_)
         if (auto* t = dynamic_cast<T*>(c.get())) return t;
