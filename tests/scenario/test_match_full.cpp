@@ -71,11 +71,10 @@ const json* Object(const json& dump, const std::string& name) {
 
 TEST(WholeMatch, TheBotPlaysBothHalvesWithGoalsThrowInsAndGoalKicksTheSameWayEachTime) {
   const json hud = ReadHud();
-  if (hud.is_discarded()) GTEST_SKIP() << "no HUD overlay " << kHud << ": the half-time panel is missing";
-  if (!CallsSecondHalf(hud))
-    GTEST_SKIP() << kHud << " has no SecondHalfButton calling Manager.buttons(\"2ndhalf\")";
+  ASSERT_FALSE(hud.is_discarded()) << "no HUD overlay " << kHud << ": the half-time panel is missing";
+  ASSERT_TRUE(CallsSecondHalf(hud)) << kHud << " has no SecondHalfButton calling Manager.buttons(\"2ndhalf\")";
   auto middle = ButtonMiddle(hud, {"HUD/HalfTimePanel", "SecondHalfButton"});
-  if (!middle) GTEST_SKIP() << kHud << " places no HUD/HalfTimePanel or SecondHalfButton";
+  ASSERT_TRUE(middle.has_value()) << kHud << " places no HUD/HalfTimePanel or SecondHalfButton";
   const json taps = SecondHalfTaps(middle->first, middle->second);
 
   const std::vector<std::string> args = {

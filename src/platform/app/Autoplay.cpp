@@ -21,6 +21,9 @@ constexpr int kTapId = 900;           // a finger of its own, apart from a perso
 constexpr float kTapCooldown = 0.6f;  // real seconds between taps, as a thumb would
 constexpr float kGoalX = 55;          // the computer goal; the human side always attacks +x
 constexpr float kPostZ = 3.7f;
+constexpr float kInsidePost = 1.2f;
+constexpr float kKeeperOffCentre = 0.3f;
+constexpr const char* kKeeper = "OpponentGoalkeeper";
 constexpr float kShootFromX = 36;     // about 19 m out
 constexpr float kShootWidth = 14;     // |z| from which a shot still has an angle
 constexpr float kPressedBy = 3.5f;    // an opponent this close, in front, makes it pass
@@ -152,23 +155,19 @@ bool InTheWay(const std::vector<Vector3>& opponents, Vector3 from, Vector3 dir, 
   return found;
 }
 
-// Where to aim a shot: inside the post away from the nearest defender to the goal.
-Vector3 GoalAim(const std::vector<Vector3>& opponents, Vector3 ball) {
-  float side = ball.z > 0 ? -1.0f : 1.0f;  // the far post by default
-  Vector3 goal(kGoalX, 0, 0);
-  float nearest = 1e9f;
-  for (Vector3 o : opponents) {
-    float d = Distance(Flat(o), goal);
-    if (d < nearest && d < 6) {
-      nearest = d;
-      side = o.z > 0 ? -1.0f : 1.0f;
-    }
+// Where to aim a shot: inside the post the keeper leaves open, the far one
+// while it stands in the middle.
+Vector3 GoalAim(Vector3 ball) {
+  float side = ball.z > 0 ? -1.0f : 1.0f;
+  if (GameObject* keeper = Find(kKeeper)) {
+    const float z = keeper->transform()->position().z;
+    if (std::fabs(z) > kKeeperOffCentre) side = z > 0 ? -1.0f : 1.0f;
   }
-  return {kGoalX, 0, side * (kPostZ - 1.2f)};
+  return {kGoalX, 0, side * (kPostZ - kInsidePost)};
 }
 
 void WithTheBall(const Seen& s, const std::vector<Vector3>& opponents) {
-  const Vector3 aim = GoalAim(opponents, s.ball);
+  const Vector3 aim = GoalAim(s.ball);
   Vector3 toGoal = Normalized(Flat(aim - s.ball));
   const bool inRange = s.ball.x > kShootFromX && std::fabs(s.ball.z) < kShootWidth;
   if (inRange) {

@@ -4,8 +4,13 @@ namespace platform {
 
 // `--autoplay`: a bot that plays the human side through the inputs a person
 // has, the virtual joystick and taps on the buttons drawn on the screen. It
-// reads only what a person sees: the ball, the highlighted player, the other
-// players and the buttons of the last GUI pass (the dump's sections).
+// reads only what a person sees: the ball and the match state (the dump's
+// `ball` and `game` sections), where the players stand, and the buttons the
+// last GUI pass drew. It runs to the ball (ahead of a rolling one), tackles a
+// carrier in reach, dribbles at the computer goal round whoever is in the
+// way, passes when closed down with a teammate further up, and shoots from
+// about 19 m at the post the keeper leaves open. Kick-offs and the human
+// throw-ins wait for its tap.
 namespace Autoplay {
 void Enable(bool on);
 bool enabled();
