@@ -2,6 +2,8 @@
 // each goal with the input file's timed place and push (the ball's centre
 // spot is taken on its first frame, so it must not be moved before that).
 #include <gtest/gtest.h>
+
+#include "scenario/fixtures/match_runner.h"
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -17,18 +19,8 @@ namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
 
-std::string Quote(const std::string& s) {
-  std::string q = "'";
-  for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return q + "'";
-}
-
-std::string ReadFile(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using match_runner::Quote;
+using match_runner::ReadFile;
 
 // The kick-off button's centre at 1280 x 720, in the input file's pixels (origin bottom left).
 constexpr int kKickOffX = 1173, kKickOffY = 253;

@@ -2,6 +2,8 @@
 // shot rolled at it is caught, play stops, and its goal kick puts the ball
 // back into play, which is declared ready one second after the strike.
 #include <gtest/gtest.h>
+
+#include "scenario/fixtures/match_runner.h"
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -19,18 +21,8 @@ using nlohmann::json;
 
 constexpr double kFrame = 1.0 / 60;  // the headless runner's default frame
 
-std::string Quote(const std::string& s) {
-  std::string q = "'";
-  for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return q + "'";
-}
-
-std::string ReadFile(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using match_runner::Quote;
+using match_runner::ReadFile;
 
 class KeepersInTheMatch : public ::testing::Test {
  protected:

@@ -2,6 +2,8 @@
 // loose ball in midfield is won by a computer player and carried toward the
 // human goal.
 #include <gtest/gtest.h>
+
+#include "scenario/fixtures/match_runner.h"
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -19,18 +21,8 @@ using nlohmann::json;
 
 constexpr const char* kOverlay = "MatchScene.opponents.json";
 
-std::string Quote(const std::string& s) {
-  std::string q = "'";
-  for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return q + "'";
-}
-
-std::string ReadFile(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using match_runner::Quote;
+using match_runner::ReadFile;
 
 class OpponentsInTheMatch : public ::testing::Test {
  protected:

@@ -2,6 +2,8 @@
 // user kicks off, dribbles up the pitch with the joystick and shoots, and
 // the ball flies toward the computer goal.
 #include <gtest/gtest.h>
+
+#include "scenario/fixtures/match_runner.h"
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -23,18 +25,8 @@ constexpr double kScale = 720.0 / 640;
 constexpr double kPassX = 1280 - 150 * kScale + 55 * kScale, kPassY = 150 * kScale - 55 * kScale + 130 * kScale;
 constexpr double kShootX = 1280 - 280 * kScale + 55 * kScale, kShootY = 150 * kScale - 55 * kScale;
 
-std::string Quote(const std::string& s) {
-  std::string q = "'";
-  for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return q + "'";
-}
-
-std::string ReadFile(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using match_runner::Quote;
+using match_runner::ReadFile;
 
 class PlayersInTheMatch : public ::testing::Test {
  protected:

@@ -3,6 +3,8 @@
 // the human side's first player takes it in its hand and throws it back in
 // on the pass button, and open play resumes.
 #include <gtest/gtest.h>
+
+#include "scenario/fixtures/match_runner.h"
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -20,18 +22,8 @@ namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
 
-std::string Quote(const std::string& s) {
-  std::string q = "'";
-  for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return q + "'";
-}
-
-std::string ReadFile(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using match_runner::Quote;
+using match_runner::ReadFile;
 
 // The pass button's middle on the headless 1280 x 720 screen, in the
 // platform's bottom-left pixels.
