@@ -12,7 +12,7 @@ class Rigidbody;
 // The ball's possession record and carrier. A player has the ball exactly
 // when ownerPlayer is its transform; an owned ball is moved here, a free one
 // by physics. Take-overs are refused silently: callers re-check ownerPlayer.
-class BallScript : public platform::Component {
+class BallScript final : public platform::Component {
  public:
   static constexpr float kMaxSpeed = 20;            // units per second
   static constexpr float kPickUpDelay = 1;          // after a release, before SetOwnerIfPossible

@@ -19,7 +19,7 @@ struct Touch;
 // side is the controllable player (the ball's owner, else the one nearest
 // the ball): that one follows the joystick, the touch buttons and the keys
 // and draws the buttons; the others take up spots by their position.
-class Player : public platform::Component {
+class Player final : public platform::Component {
  public:
   static inline bool noControls = false;  // the human side is frozen (a half has ended)
 

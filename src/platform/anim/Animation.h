@@ -56,7 +56,7 @@ class Animated : public Component {
   virtual void ApplyPose() = 0;
 };
 
-class Animation : public Animated {
+class Animation final : public Animated {
  public:
   // Editor fields.
   std::vector<AnimSetRef> clips;  // clip sets, by id ("player", ...)

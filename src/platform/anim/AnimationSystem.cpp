@@ -9,12 +9,12 @@ bool gPosing = false;
 }
 
 void Advance(float dt) {
-  Runtime::Get().scene().forEachLive([dt](Component& c) {
-    auto* a = dynamic_cast<Animated*>(&c);
-    if (!a) return;
+  for (Animated* a : Runtime::Get().scene().FindObjectsOfType<Animated>()) {
+    if (!a->isActiveAndEnabled()) continue;
+    Scene::EnsureStarted(*a);
     a->AdvanceClips(dt);
     if (gPosing) a->ApplyPose();
-  });
+  }
 }
 
 void SetPosing(bool on) { gPosing = on; }

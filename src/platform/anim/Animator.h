@@ -27,7 +27,7 @@ struct FieldCodec<AnimatorBlend> {
   static nlohmann::json write(const AnimatorBlend& v) { return {{"clip", v.clip}, {"parameter", v.parameter}}; }
 };
 
-class Animator : public Animated {
+class Animator final : public Animated {
  public:
   // Editor fields.
   std::vector<AnimSetRef> clips;  // clip sets

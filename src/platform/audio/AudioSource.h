@@ -14,7 +14,7 @@ namespace platform {
 // isPlaying follows the clip's length on real (unscaled) time, held while the
 // listener is paused, whether or not there is a sound device: a time scale of
 // 0 does not stop a sound, and a headless run sees what a player would hear.
-class AudioSource : public Component {
+class AudioSource final : public Component {
  public:
   AudioClipRef clip;
   bool loop = false;     // read when the source starts

@@ -1,5 +1,8 @@
 #pragma once
+#include <cstdint>
 #include <string>
+#include <type_traits>
+#include <typeinfo>
 
 #include "platform/core/Ref.h"
 #include "platform/core/Sequence.h"
@@ -11,6 +14,17 @@ class Transform;
 class Collider;
 struct Collision;
 struct ComponentType;
+
+// The per-frame handlers a class overrides; the scene calls each one only on
+// the components that have it.
+enum Hook : uint8_t {
+  kHookFixedUpdate = 1 << 0,
+  kHookUpdate = 1 << 1,
+  kHookLateUpdate = 1 << 2,
+  kHookOnGUI = 1 << 3,
+  kHookOnApplicationPause = 1 << 4,
+  kAllHooks = 0x1F,
+};
 
 // Base of every behaviour. Handlers are virtuals the engine calls in the
 // frame order of the design; a component overrides only what it needs.
@@ -61,6 +75,8 @@ class Component : public Object {
   virtual void OnPointerExit() {}
   virtual void OnApplicationPause(bool) {}
 
+  uint8_t hooks() const { return hooks_; }
+
  private:
   friend class GameObject;
   friend class Scene;
@@ -71,6 +87,30 @@ class Component : public Object {
   bool started_ = false;
   bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not yet
   bool destroyed_ = false;
+  uint8_t hooks_ = kAllHooks;  // unknown classes get every handler called
 };
+
+// The component as a T, or null. A final class needs only a type compare.
+template <class T>
+T* As(Component* c) {
+  if constexpr (std::is_final_v<T>)
+    return typeid(*c) == typeid(T) ? static_cast<T*>(c) : nullptr;
+  else
+    return dynamic_cast<T*>(c);
+}
+
+// Which handlers T overrides, read off the types of its members: a member
+// T does not declare still has Component's type. Overrides must be public.
+template <class T>
+constexpr uint8_t HooksOf() {
+  uint8_t m = 0;
+  if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>) m |= kHookFixedUpdate;
+  if constexpr (!std::is_same_v<decltype(&T::Update), void (Component::*)()>) m |= kHookUpdate;
+  if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>) m |= kHookLateUpdate;
+  if constexpr (!std::is_same_v<decltype(&T::OnGUI), void (Component::*)()>) m |= kHookOnGUI;
+  if constexpr (!std::is_same_v<decltype(&T::OnApplicationPause), void (Component::*)(bool)>)
+    m |= kHookOnApplicationPause;
+  return m;
+}
 
 }  // namespace platform

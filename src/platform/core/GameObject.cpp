@@ -19,20 +19,25 @@ GameObject::~GameObject() {
     auto& siblings = transform_->parent_->children_;
     std::erase(siblings, transform_);
   }
-  for (Transform* child : transform_->children_) child->parent_ = nullptr;
+  for (Transform* child : transform_->children_) {
+    child->parent_ = nullptr;
+    child->gameObject()->refreshActiveTree();
+  }
 }
 
-bool GameObject::activeInHierarchy() const {
-  for (const Transform* t = transform_; t; t = t->parent())
-    if (!t->gameObject()->activeSelf_) return false;
-  return !destroyed_;
+void GameObject::refreshActiveTree() {
+  const Transform* up = transform_->parent();
+  activeInHierarchy_ = activeSelf_ && (!up || up->gameObject()->activeInHierarchy_);
+  for (Transform* c : transform_->children()) c->gameObject()->refreshActiveTree();
 }
 
 Component* GameObject::attach(std::unique_ptr<Component> c, const ComponentType* type) {
   Component* raw = c.get();
   raw->gameObject_ = this;
   raw->type_ = type ? type : ComponentRegistry::Get().findByTypeId(typeid(*raw).name());
+  if (raw->type_) raw->hooks_ = raw->type_->hooks;
   components_.push_back(std::move(c));
+  if (scene_) scene_->componentsChanged();
   // Added at run time to a live, active object: it awakes now, as in the usual engine.
   if (scene_ && scene_->live() && activeInHierarchy()) {
     raw->awoken_ = true;
@@ -57,6 +62,7 @@ void GameObject::SetActive(bool active) {
   std::vector<bool> before;
   for (GameObject* go : subtree) before.push_back(go->activeInHierarchy());
   activeSelf_ = active;
+  refreshActiveTree();
   for (size_t i = 0; i < subtree.size(); ++i) {
     GameObject* go = subtree[i];
     if (go->activeInHierarchy() != before[i]) go->setActiveInternal(before[i]);

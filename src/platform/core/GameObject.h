@@ -25,7 +25,7 @@ class GameObject : public Object {
   Scene* scene() const { return scene_; }
 
   bool activeSelf() const { return activeSelf_; }
-  bool activeInHierarchy() const;
+  bool activeInHierarchy() const { return activeInHierarchy_ && !destroyed_; }
   void SetActive(bool active);
   bool CompareTag(const std::string& t) const { return tag == t; }
 
@@ -36,6 +36,7 @@ class GameObject : public Object {
     // Most look-ups name the exact class: a type compare is far cheaper than a cast.
     for (auto& c : components_)
       if (!c->destroyed_ && typeid(*c) == typeid(T)) return static_cast<T*>(c.get());
+    if constexpr (std::is_final_v<T>) return nullptr;  // nothing derives from it
     for (auto& c : components_)
       if (!c->destroyed_)
         if (auto* t = dynamic_cast<T*>(c.get())) return t;
@@ -46,7 +47,7 @@ class GameObject : public Object {
     std::vector<T*> out;
     for (auto& c : components_)
       if (!c->destroyed_)
-        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        if (auto* t = As<T>(c.get())) out.push_back(t);
     return out;
   }
   template <class T>
@@ -57,6 +58,7 @@ class GameObject : public Object {
   T* AddComponent(Args&&... args) {
     auto c = std::make_unique<T>(std::forward<Args>(args)...);
     T* raw = c.get();
+    raw->hooks_ = HooksOf<T>();
     attach(std::move(c));
     return raw;
   }
@@ -67,9 +69,12 @@ class GameObject : public Object {
   friend class Transform;
   friend void MarkDestroyedTree(GameObject*, std::vector<GameObject*>&);
   void setActiveInternal(bool wasActive);
+  // Asked every handler call, so kept up to date instead of walked up each time.
+  void refreshActiveTree();
   Transform* transform_ = nullptr;
   Scene* scene_ = nullptr;
   bool activeSelf_ = true;
+  bool activeInHierarchy_ = true;  // this and every ancestor active
   bool destroyed_ = false;
   std::vector<std::unique_ptr<Component>> components_;
 };

@@ -10,11 +10,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/Component.h"
 #include "platform/core/Fields.h"
 
 namespace platform {
-
-class Component;
 
 struct FieldInfo {
   std::string name;
@@ -32,6 +31,7 @@ struct ComponentType {
   std::function<std::unique_ptr<Component>()> make;
   std::vector<FieldInfo> fields;
   std::map<std::string, MethodInfo> methods;
+  uint8_t hooks = kAllHooks;  // which per-frame handlers the class overrides
   const FieldInfo* field(const std::string& n) const {
     for (auto& f : fields)
       if (f.name == n) return &f;
@@ -89,6 +89,7 @@ template <class T>
 TypeBuilder<T> RegisterComponent(const std::string& name) {
   auto& reg = ComponentRegistry::Get();
   ComponentType& t = reg.add(name, [] { return std::unique_ptr<Component>(new T()); });
+  t.hooks = HooksOf<T>();
   reg.bindTypeId(typeid(T).name(), name);
   return TypeBuilder<T>(t);
 }

@@ -82,8 +82,45 @@ const std::vector<GameObject*>& Scene::objects() {
     for (auto& g : own_) order_.push_back(g.get());
     for (auto& g : kept_) order_.push_back(g.get());
     orderDirty_ = false;
+    cachesDirty_ = true;
   }
   return order_;
+}
+
+void Scene::rebuildCaches() {
+  const std::vector<GameObject*>& objs = objects();
+  if (!cachesDirty_) return;
+  cachesDirty_ = false;
+  components_.clear();
+  for (auto& list : withHook_) list.clear();
+  unstarted_.clear();
+  byType_.clear();
+  index_.clear();
+  for (GameObject* go : objs) {
+    index_.emplace(go, static_cast<long>(index_.size()));
+    for (auto& c : go->components_) {
+      if (c->destroyed_) continue;
+      components_.push_back(c.get());
+      for (int bit = 0; bit < 5; ++bit)
+        if (c->hooks_ & (1 << bit)) withHook_[bit].push_back(c.get());
+      if (!c->started_) unstarted_.push_back(c.get());
+    }
+  }
+}
+
+long Scene::indexOf(const GameObject* go) {
+  rebuildCaches();
+  auto it = index_.find(go);
+  return it == index_.end() ? -1 : it->second;
+}
+
+const std::vector<Scene::Typed>& Scene::typed(const std::type_info& type, void* (*cast)(Component*)) {
+  rebuildCaches();
+  auto [it, fresh] = byType_.try_emplace(std::type_index(type));
+  if (fresh)
+    for (Component* c : components_)
+      if (void* item = cast(c)) it->second.push_back({c, item});
+  return it->second;
 }
 
 GameObject* Scene::Find(const std::string& n) {
@@ -130,27 +167,51 @@ void Scene::forEachLive(const std::function<void(Component&)>& fn) {
   }
 }
 
+// Only the components that override the handler; one made during the pass
+// waits for the next. Destruction is deferred, so the copy stays valid.
+void Scene::dispatch(Hook hook, const std::function<void(Component&)>& fn) {
+  rebuildCaches();
+  int bit = 0;
+  while (!(hook & (1 << bit))) ++bit;
+  std::vector<Component*> list = withHook_[bit];
+  const unsigned unloads = unloads_;
+  for (Component* c : list) {
+    if (c->destroyed_ || !c->awoken_ || !c->isActiveAndEnabled()) continue;
+    EnsureStarted(*c);
+    if (unloads != unloads_) return;
+    if (c->isActiveAndEnabled()) fn(*c);
+    if (unloads != unloads_) return;
+  }
+}
+
 void Scene::startPending() {
-  forEachLive([](Component&) {});
+  rebuildCaches();
+  std::vector<Component*> list = unstarted_;
+  const unsigned unloads = unloads_;
+  for (Component* c : list) {
+    if (!c->destroyed_ && c->awoken_ && !c->started_ && c->isActiveAndEnabled()) EnsureStarted(*c);
+    if (unloads != unloads_) return;
+  }
+  if (!orderDirty_ && !cachesDirty_) std::erase_if(unstarted_, [](Component* c) { return c->started_; });
 }
 void Scene::fixedUpdate() {
-  forEachLive([](Component& c) { c.FixedUpdate(); });
+  dispatch(kHookFixedUpdate, [](Component& c) { c.FixedUpdate(); });
 }
 void Scene::update() {
-  forEachLive([](Component& c) { c.Update(); });
+  dispatch(kHookUpdate, [](Component& c) { c.Update(); });
 }
 void Scene::lateUpdate() {
-  forEachLive([](Component& c) { c.LateUpdate(); });
+  dispatch(kHookLateUpdate, [](Component& c) { c.LateUpdate(); });
 }
 void Scene::onGUI() {
   const auto& before = Runtime::Get().hooks.beforeEachGUI;
-  forEachLive([&before](Component& c) {
+  dispatch(kHookOnGUI, [&before](Component& c) {
     if (before) before();
     c.OnGUI();
   });
 }
 void Scene::applicationPause(bool paused) {
-  forEachLive([paused](Component& c) { c.OnApplicationPause(paused); });
+  dispatch(kHookOnApplicationPause, [paused](Component& c) { c.OnApplicationPause(paused); });
 }
 
 void Scene::destroyNow(GameObject* go) {
@@ -195,6 +256,7 @@ void Scene::processDestroyed() {
       c->markDead();
       auto& objs = go->components_;
       objs.erase(std::remove_if(objs.begin(), objs.end(), [c](auto& p) { return p.get() == c; }), objs.end());
+      orderDirty_ = true;
     }
     if (pendingDestroy_.empty()) continue;
 
@@ -249,6 +311,7 @@ void Scene::followRoots() {
 }
 
 void Scene::unloadOwn() {
+  ++unloads_;
   followRoots();
   std::vector<GameObject*> doomed;
   for (auto& g : own_) doomed.push_back(g.get());

@@ -2,6 +2,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/GameObject.h"
@@ -10,6 +12,9 @@ namespace platform {
 
 // The loaded scene: its own objects in scene-file order, then the objects
 // kept across loads. Every per-frame dispatch walks them in that order.
+// What a frame walks is cached and rebuilt only when objects or components
+// come or go: the components in order, those with each handler, those not
+// yet started, and the components of each type asked for.
 class Scene {
  public:
   Scene();
@@ -31,19 +36,19 @@ class Scene {
   GameObject* FindWithTag(const std::string& tag);
   std::vector<GameObject*> FindAllWithTag(const std::string& tag);
   std::vector<GameObject*> FindAllNamed(const std::string& name);
+  // Components of type T (or derived) on active objects, disabled ones too,
+  // in scene order.
   template <class T>
   T* FindObjectOfType() {
-    for (GameObject* go : objects())
-      if (go->activeInHierarchy())
-        if (T* t = go->GetComponent<T>()) return t;
+    for (const Typed& e : typed(typeid(T), [](Component* c) -> void* { return As<T>(c); }))
+      if (!e.owner->destroyed_ && e.owner->gameObject()->activeInHierarchy()) return static_cast<T*>(e.item);
     return nullptr;
   }
   template <class T>
   std::vector<T*> FindObjectsOfType() {
     std::vector<T*> out;
-    for (GameObject* go : objects())
-      if (go->activeInHierarchy())
-        for (T* t : go->GetComponents<T>()) out.push_back(t);
+    for (const Typed& e : typed(typeid(T), [](Component* c) -> void* { return As<T>(c); }))
+      if (!e.owner->destroyed_ && e.owner->gameObject()->activeInHierarchy()) out.push_back(static_cast<T*>(e.item));
     return out;
   }
 
@@ -58,6 +63,10 @@ class Scene {
   // Calls fn for every enabled component of every active object, starting
   // a component first if it has not started.
   void forEachLive(const std::function<void(Component&)>& fn);
+  // The object's place in objects(), or -1.
+  long indexOf(const GameObject* go);
+  // A component was added to one of the scene's objects.
+  void componentsChanged() { orderDirty_ = true; }
 
   // Replaces the scene's own objects with `incoming` (kept ones stay), then
   // awakes the new ones in order.
@@ -70,6 +79,13 @@ class Scene {
   static void EnsureStarted(Component& c);
 
  private:
+  struct Typed {
+    Component* owner;
+    void* item;  // the component as the type asked for
+  };
+  const std::vector<Typed>& typed(const std::type_info& type, void* (*cast)(Component*));
+  void rebuildCaches();
+  void dispatch(Hook hook, const std::function<void(Component&)>& fn);
   void destroyNow(GameObject* go);
   void unloadOwn();
   void followRoots();
@@ -77,7 +93,14 @@ class Scene {
   std::vector<std::unique_ptr<GameObject>> kept_;
   std::vector<GameObject*> order_;
   bool orderDirty_ = true;
+  bool cachesDirty_ = true;
+  std::vector<Component*> components_;  // every component, scene order
+  std::vector<Component*> withHook_[5];   // by bit of Hook
+  std::vector<Component*> unstarted_;
+  std::unordered_map<std::type_index, std::vector<Typed>> byType_;
+  std::unordered_map<const GameObject*, long> index_;
   bool live_ = true;
+  unsigned unloads_ = 0;  // a pass stops when a handler unloaded the scene under it
   std::vector<GameObject*> pendingDestroy_;
   std::vector<Component*> pendingDestroyComponents_;
 };

@@ -92,6 +92,7 @@ void Transform::setParent(Transform* parent, bool keepWorld) {
   if (parent_) std::erase(parent_->children_, this);
   parent_ = parent;
   if (parent_) parent_->children_.push_back(this);
+  gameObject()->refreshActiveTree();
   if (keepWorld) {
     setPosition(wp);
     setRotation(wr);

@@ -117,16 +117,14 @@ std::vector<Event> PhysicsWorld::Impl::diff(const FoundPairs& found) {
 
 void PhysicsWorld::Impl::dispatch(std::vector<Event>& events) {
   if (events.empty()) return;
-  std::unordered_map<const GameObject*, long> sceneIndex;
-  long n = 0;
-  for (GameObject* go : scene.objects()) sceneIndex[go] = n++;
+  const long n = static_cast<long>(scene.objects().size());
   auto orderOf = [&](const Collider* c) {
     const GameObject* go = c->gameObject();
-    auto it = sceneIndex.find(go);
+    long index = scene.indexOf(go);
     long slot = 0;
     const auto& comps = go->components();
     while (slot < static_cast<long>(comps.size()) && comps[slot].get() != c) ++slot;
-    return (it == sceneIndex.end() ? n : it->second) * 4096 + slot;
+    return (index < 0 ? n : index) * 4096 + slot;
   };
   struct Item {
     long low, high;

@@ -14,7 +14,7 @@ enum class ForceMode { Force, Impulse, VelocityChange, Acceleration };
 // and the body stay in step both ways: a script that moves the transform
 // moves the body (a teleport: no velocity comes of it). A kinematic body is
 // moved only by scripts and pushes dynamic ones.
-class Rigidbody : public Component {
+class Rigidbody final : public Component {
  public:
   Rigidbody();
   ~Rigidbody() override;

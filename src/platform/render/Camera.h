@@ -12,7 +12,7 @@
 
 namespace platform {
 
-class Camera : public Component {
+class Camera final : public Component {
  public:
   float fieldOfView = 60;  // vertical, degrees
   float nearClipPlane = 0.3f;

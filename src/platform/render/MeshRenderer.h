@@ -34,7 +34,7 @@ class MeshSource {
   std::set<std::string> reported_;
 };
 
-class MeshRenderer : public Component {
+class MeshRenderer final : public Component {
  public:
   MeshRef mesh;  // a registry id or primitive name
   Material material;

@@ -24,7 +24,7 @@ struct ButtonCall {
   bool hasArgument = false;
 };
 
-class Button : public Component {
+class Button final : public Component {
  public:
   bool interactable = true;
   std::vector<ButtonCall> onClick;

@@ -13,13 +13,13 @@ inline constexpr float kDesignHeight = 640;
 // Pixels per design unit on the current screen.
 float ScaleFactor();
 
-class Canvas : public Component {
+class Canvas final : public Component {
  public:
   int sortingOrder = 0;  // canvases with a higher order draw in front
   Rect rect() const;     // the whole screen, canvas units, origin bottom left
 };
 
-class RectTransform : public Component {
+class RectTransform final : public Component {
  public:
   Vector2 anchorMin{0.5f, 0.5f};  // fractions of the parent's rect, from its bottom left
   Vector2 anchorMax{0.5f, 0.5f};

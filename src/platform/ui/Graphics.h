@@ -8,14 +8,14 @@
 
 namespace platform::ui {
 
-class Image : public Component {
+class Image final : public Component {
  public:
   TextureRef texture;        // empty: a flat rectangle of `color`
   Color color{1, 1, 1, 1};
   bool raycastTarget = true;  // takes touches that begin on it (they reach what is behind no more)
 };
 
-class Text : public Component {
+class Text final : public Component {
  public:
   std::string text;
   int fontSize = 14;  // canvas units

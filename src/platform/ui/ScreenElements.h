@@ -12,7 +12,7 @@
 
 namespace platform {
 
-class ScreenText : public Component {
+class ScreenText final : public Component {
  public:
   std::string text;
   int fontSize = 20;                         // design units
@@ -25,7 +25,7 @@ class ScreenText : public Component {
   Vector2 screenPoint() const;
 };
 
-class ScreenImage : public Component {
+class ScreenImage final : public Component {
  public:
   TextureRef texture;  // empty: a flat rectangle of `color`
   Color color{1, 1, 1, 1};

@@ -17,7 +17,7 @@ struct EnumNames<TouchSpace> {
   static inline const std::vector<const char*> names = {"Screen", "World"};
 };
 
-class Touchable : public Component {
+class Touchable final : public Component {
  public:
   TouchSpace space = TouchSpace::Screen;
   Rect area{0, 0, 0, 0};  // viewport units from the object's position (x, y; y up) and size

@@ -99,11 +99,11 @@ void DrawScreenElements(DrawList& dl, std::vector<Hit>& hits) {
     GameObject* go = it.c->gameObject();
     auto* touch = go->GetComponent<Touchable>();
     bool handles = Live(touch);
-    if (auto* img = dynamic_cast<ScreenImage*>(it.c)) {
+    if (auto* img = As<ScreenImage>(it.c)) {
       Rect r = img->screenRect();
       Quad(dl, r, img->texture.id, img->color, "screen");
       if (handles) hits.push_back({r, go, true});
-    } else if (auto* txt = dynamic_cast<ScreenText*>(it.c)) {
+    } else if (auto* txt = As<ScreenText>(it.c)) {
       Vector2 p = txt->screenPoint();
       // A rect of no size at the anchor point: the anchor says which way the text grows.
       TextCmd(dl, {p.x, p.y, 0, 0}, txt->text, Scaled(txt->fontSize), txt->color, txt->anchor, false, txt->bold,
@@ -135,7 +135,7 @@ void DrawCanvasObject(DrawList& dl, std::vector<Hit>& hits, GameObject* go) {
   }
   for (auto& c : go->components()) {
     if (!c->enabled()) continue;
-    if (auto* img = dynamic_cast<Image*>(c.get())) {
+    if (auto* img = As<Image>(c.get())) {
       Color col = img->color;
       if (auto* b = go->GetComponent<Button>(); Live(b)) {
         if (!b->interactable) col = Mul(col, b->disabledColor);
@@ -146,7 +146,7 @@ void DrawCanvasObject(DrawList& dl, std::vector<Hit>& hits, GameObject* go) {
         GameObject* handler = Handler(go);
         hits.push_back({r, handler ? handler : go, handler != nullptr});
       }
-    } else if (auto* txt = dynamic_cast<Text*>(c.get())) {
+    } else if (auto* txt = As<Text>(c.get())) {
       TextCmd(dl, r, txt->text, Scaled(txt->fontSize), txt->color, txt->alignment, txt->wrap, txt->bold, "canvas");
     }
   }
