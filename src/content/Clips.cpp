@@ -97,20 +97,22 @@ ClipDef Shuffle(const char* name, float side) {
 
 // A dive to the keeper's left (side -1) or right (+1), low along the ground or high.
 ClipDef Dive(const char* name, float side, bool high) {
+  // Stretched out within a quarter second: a shot from five units away is
+  // there by then, and the body's colliders must be across the goal.
   Builder b(name, 1.1f, false);
   float roll = -side * (high ? 70.f : 85.f);  // hips roll: positive tips the body to its left
   float peak = high ? 0.35f : 0.f;
-  b.rot(Bones::Hips, {K(0, 0), K(0.12f, 5, 0, roll * 0.2f), K(0.4f, 0, 0, roll), K(1.1f, 0, 0, roll)});
-  b.root({K(0, 0, 0, 0), K(0.12f, side * 0.1f, -0.15f, 0), K(0.3f, side * 0.6f, high ? peak : -0.45f, 0),
-          K(0.55f, side * 0.9f, -0.72f, 0), K(1.1f, side * 0.9f, -0.72f, 0)});
+  b.rot(Bones::Hips, {K(0, 0), K(0.08f, 5, 0, roll * 0.3f), K(0.25f, 0, 0, roll), K(1.1f, 0, 0, roll)});
+  b.root({K(0, 0, 0, 0), K(0.08f, side * 0.15f, -0.15f, 0), K(0.2f, side * 0.6f, high ? peak : -0.45f, 0),
+          K(0.35f, side * 0.9f, -0.72f, 0), K(1.1f, side * 0.9f, -0.72f, 0)});
   // Both arms reach beyond the head toward the ball.
-  b.rot(Bones::UpperArmL, {K(0, 0), K(0.25f, -165, 0, -10), K(1.1f, -170, 0, -5)});
-  b.rot(Bones::UpperArmR, {K(0, 0), K(0.25f, -165, 0, 10), K(1.1f, -170, 0, 5)});
-  b.rot(Bones::LowerArmL, {K(0, 0), K(0.25f, -10), K(1.1f, -5)});
-  b.rot(Bones::LowerArmR, {K(0, 0), K(0.25f, -10), K(1.1f, -5)});
-  b.rot(side < 0 ? Bones::UpperLegR : Bones::UpperLegL, {K(0, 0), K(0.3f, -20, 0, side * 25), K(1.1f, -10, 0, side * 15)});
-  b.rot(side < 0 ? Bones::LowerLegR : Bones::LowerLegL, {K(0, 0), K(0.3f, 50), K(1.1f, 20)});
-  b.rot(Bones::Spine, {K(0, 0), K(0.4f, -10, 0, roll * 0.15f), K(1.1f, -10, 0, roll * 0.15f)});
+  b.rot(Bones::UpperArmL, {K(0, 0), K(0.18f, -165, 0, -10), K(1.1f, -170, 0, -5)});
+  b.rot(Bones::UpperArmR, {K(0, 0), K(0.18f, -165, 0, 10), K(1.1f, -170, 0, 5)});
+  b.rot(Bones::LowerArmL, {K(0, 0), K(0.18f, -10), K(1.1f, -5)});
+  b.rot(Bones::LowerArmR, {K(0, 0), K(0.18f, -10), K(1.1f, -5)});
+  b.rot(side < 0 ? Bones::UpperLegR : Bones::UpperLegL, {K(0, 0), K(0.2f, -20, 0, side * 25), K(1.1f, -10, 0, side * 15)});
+  b.rot(side < 0 ? Bones::LowerLegR : Bones::LowerLegL, {K(0, 0), K(0.2f, 50), K(1.1f, 20)});
+  b.rot(Bones::Spine, {K(0, 0), K(0.25f, -10, 0, roll * 0.15f), K(1.1f, -10, 0, roll * 0.15f)});
   return b.done();
 }
 

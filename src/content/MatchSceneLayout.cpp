@@ -83,6 +83,24 @@ Obj Footballer(const std::string& name, const std::string& idPrefix, KitSlot kit
   return root;
 }
 
+// A keeper's body stops the ball: capsules on the legs and on the trunk with
+// its raised arms, on bones so that a dive stretches them across the goal.
+// The keeper is posed every frame, drawn or not, as the colliders follow it.
+void GiveKeeperABody(Obj& keeper) {
+  for (json& c : keeper.j["components"])
+    if (c["type"] == "Animation") c["fields"]["alwaysAnimate"] = true;
+  auto visit = [](auto& self, json& o) -> void {
+    if (o["name"] == Bones::Hips)
+      o["components"].push_back(C::CapsuleCollider(0.26f, 1.0f, {0, -0.45f, 0}));
+    if (o["name"] == Bones::Spine)
+      o["components"].push_back(C::CapsuleCollider(0.3f, 1.5f, {0, 0.55f, 0}));
+    o["layer"] = "Keepers";
+    if (o.contains("children"))
+      for (json& child : o["children"]) self(self, child);
+  };
+  for (json& child : keeper.j["children"]) visit(visit, child);
+}
+
 Obj TriggerBox(const std::string& name, Vector3 centre, Vector3 size) {
   Obj o(name, centre);
   o.layer(kTriggerLayer);
@@ -229,6 +247,7 @@ json BuildMatchScene() {
   {
     Obj k = Footballer("PlayerGoalkeeper", "PlayerGoalkeeper", KitSlot::HomeKeeper, "keeper", MatchSpots::HumanKeeper, {0, 90, 0}, true, "Hand");
     k.layer("Keepers");
+    GiveKeeperABody(k);
     push(k);
   }
   // Computer side, facing -x; the ten field players share one name.
@@ -242,6 +261,7 @@ json BuildMatchScene() {
   {
     Obj k = Footballer("OpponentGoalkeeper", "OpponentGoalkeeper", KitSlot::AwayKeeper, "keeper", MatchSpots::ComputerKeeper, {0, 270, 0}, true, "Hand");
     k.layer("Keepers");
+    GiveKeeperABody(k);
     push(k);
   }
   // Restart walls of the throw-in (re-activated after each throw).

@@ -84,8 +84,10 @@ json SphereCollider(float radius, bool trigger, float bounciness) {
   return Make("SphereCollider", f);
 }
 
-json CapsuleCollider(float radius, float height) {
-  return Make("CapsuleCollider", {{"radius", R(radius)}, {"height", height}});
+json CapsuleCollider(float radius, float height, Vector3 center) {
+  json f{{"radius", R(radius)}, {"height", R(height)}};
+  if (center != Vector3(0)) f["center"] = {R(center.x), R(center.y), R(center.z)};
+  return Make("CapsuleCollider", f);
 }
 
 json MatchArt() { return Make("MatchArt", json::object()); }

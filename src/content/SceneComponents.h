@@ -28,7 +28,7 @@ nlohmann::ordered_json Light();
 nlohmann::ordered_json Rigidbody(float mass, float drag, float angularDrag);
 nlohmann::ordered_json BoxCollider(Vector3 center, Vector3 size, bool trigger);
 nlohmann::ordered_json SphereCollider(float radius, bool trigger, float bounciness);
-nlohmann::ordered_json CapsuleCollider(float radius, float height);
+nlohmann::ordered_json CapsuleCollider(float radius, float height, Vector3 center = Vector3(0));
 nlohmann::ordered_json MatchArt();
 
 // True when some module registered this component type.

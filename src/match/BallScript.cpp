@@ -113,15 +113,24 @@ bool BallScript::OwnerIsMoving(const Transform& owner) const {
   return false;
 }
 
-void BallScript::Update() {
-  const GameManager& gm = GameManager::SharedObject();
-  Transform* self = transform();
-
+void BallScript::CapSpeed() {
   if (Rigidbody* rb = body()) {
     Vector3 v = rb->velocity();
     float speed = Magnitude(v);
     if (speed > kMaxSpeed) rb->setVelocity(v * (kMaxSpeed / speed));
   }
+}
+
+// Before each physics step too: kicks land after Update, and at a low frame
+// rate a frame's steps would carry every impulse of a frame uncapped (shots
+// piled up over the stands and out of the stadium).
+void BallScript::FixedUpdate() { CapSpeed(); }
+
+void BallScript::Update() {
+  const GameManager& gm = GameManager::SharedObject();
+  Transform* self = transform();
+
+  CapSpeed();
 
   // Play has stopped: nobody but a goalkeeper's hand keeps the ball.
   if (ownerPlayer && !gm.IsGameReady && !IsHand(ownerPlayer.get())) {

@@ -38,8 +38,10 @@ class BallScript final : public platform::Component {
   void Awake() override;
   void Start() override;
   void Update() override;
+  void FixedUpdate() override;
 
  private:
+  void CapSpeed();
   platform::Rigidbody* body() const;
   void StopBody() const;
   bool OwnerIsMoving(const platform::Transform& owner) const;

@@ -39,6 +39,26 @@ INSTANTIATE_TEST_SUITE_P(Ball, SpeedCap,
                                            SpeedCase{{20, 0, 0}, {20, 0, 0}},
                                            SpeedCase{{12, 0, 5}, {12, 0, 5}}));
 
+// Kicks land after the frame's cap; a slow frame runs several physics steps,
+// and none of them may start with the ball above the cap.
+class StepSpeeds : public platform::Component {
+ public:
+  platform::Rigidbody* body = nullptr;
+  std::vector<float> seen;
+  void FixedUpdate() override { seen.push_back(platform::Magnitude(body->velocity())); }
+};
+
+TEST_F(BallFixture, AtALowFrameRateAStruckBallNeverOutrunsTheCap) {
+  auto* probe = platform::CreateObject("Probe")->AddComponent<StepSpeeds>();
+  probe->body = body;
+  Frames();
+  body->setVelocity({35, 0, 0});  // as a kick between frames leaves it
+  probe->seen.clear();
+  platform::Runtime::Get().Frame(0.1f);
+  ASSERT_GE(probe->seen.size(), 2u);
+  for (float speed : probe->seen) EXPECT_LE(speed, 20 + 1e-3f);
+}
+
 TEST_F(BallFixture, WhenPlayStopsAFieldPlayerLosesTheBallWithinAFrame) {
   Transform* player = AddPlayer("Striker", "Player");
   At(kT);

@@ -10,6 +10,7 @@ namespace platform {
 
 REGISTER_COMPONENT(Animation) {
   r.field("clips", &Animation::clips).field("clip", &Animation::clip).field("playAutomatically", &Animation::playAutomatically);
+  r.field("alwaysAnimate", static_cast<bool Animation::*>(&Animation::alwaysAnimate));
 }
 
 void AnimationState::setTime(float t) {

@@ -52,6 +52,9 @@ class AnimationState {
 // Advanced and posed by AnimationSystem; both Animation and Animator are this.
 class Animated : public Component {
  public:
+  // Posed every frame even when nothing draws (headless): for bones that game
+  // code or colliders read. Otherwise a pose is applied only for drawing.
+  bool alwaysAnimate = false;
   virtual void AdvanceClips(float dt) = 0;
   virtual void ApplyPose() = 0;
 };

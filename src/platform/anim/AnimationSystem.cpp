@@ -13,7 +13,7 @@ void Advance(float dt) {
     if (!a->isActiveAndEnabled()) continue;
     Scene::EnsureStarted(*a);
     a->AdvanceClips(dt);
-    if (gPosing) a->ApplyPose();
+    if (gPosing || a->alwaysAnimate) a->ApplyPose();
   }
 }
 
