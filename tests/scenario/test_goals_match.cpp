@@ -3,57 +3,30 @@
 // spot is taken on its first frame, so it must not be moved before that).
 #include <gtest/gtest.h>
 
-#include "scenario/fixtures/match_runner.h"
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include "scenario/fixtures/match_runner.h"
 
 namespace {
-namespace fs = std::filesystem;
-using nlohmann::json;
-
-using match_runner::Quote;
-using match_runner::ReadFile;
+using namespace match_runner;
 
 // The kick-off button's centre at 1280 x 720, in the input file's pixels (origin bottom left).
 constexpr int kKickOffX = 1173, kKickOffY = 253;
 
 class GoalsInTheMatch : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir = fs::temp_directory_path() / ("pitchside-goals-" + std::to_string(getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir / "data");
-  }
-  void TearDown() override {
-    std::error_code ec;
-    fs::remove_all(dir, ec);
-  }
-
-  json Run(const json& input, float seconds, const std::vector<std::string>& extra = {},
-           const std::string& scene = "MatchScene") {
-    const fs::path inputFile = dir / "input.json";
-    std::ofstream(inputFile) << input.dump();
-    std::string cmd = Quote(PITCHSIDE_BINARY);
-    std::vector<std::string> args = {"--headless", "--scene", scene, "--seed", "5", "--seconds", std::to_string(seconds),
-                                     "--input", inputFile.string(), "--data-dir", (dir / "data").string(),
-                                     "--dump", (dir / "dump.json").string()};
+  // A run of `scene` with seed 5 for `seconds`, this input and these options.
+  static Program Match(const json& input, float seconds, const std::vector<std::string>& extra = {},
+                       const std::string& scene = "MatchScene") {
+    std::vector<std::string> args = {"--headless", "--scene", scene, "--seed", "5",
+                                     "--seconds", std::to_string(seconds)};
     args.insert(args.end(), extra.begin(), extra.end());
-    for (const std::string& a : args) cmd += " " + Quote(a);
-    cmd += " >" + Quote((dir / "stdout").string()) + " 2>" + Quote((dir / "stderr").string()) + " </dev/null";
-    const int status = std::system(cmd.c_str());
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << ReadFile(dir / "stderr");
-    json dump = json::parse(ReadFile(dir / "dump.json"), nullptr, false);
-    EXPECT_FALSE(dump.is_discarded()) << ReadFile(dir / "stderr");
-    return dump;
+    return Program(TempDir("goals"), args, input);
   }
+  // The same run to its end; the dump.
+  static json Run(const json& input, float seconds) { return Match(input, seconds).GoChecked().dump; }
 
   // A ball placed just short of a goal line and sent into the net.
   static json Shot(float t, float x, float vx) {
@@ -74,8 +47,6 @@ class GoalsInTheMatch : public ::testing::Test {
           if (c["type"] == type) return c["fields"];
     return json();
   }
-
-  fs::path dir;
 };
 
 // 1.2 s after the ball goes in the goal counts and the computer is to kick
@@ -135,20 +106,23 @@ TEST_F(GoalsInTheMatch, PlayWaitsForTheKickOffButton) {
 
 // `--quick-half` reaches the match controller before the scene loads.
 TEST_F(GoalsInTheMatch, QuickHalfFromTheCommandLine) {
-  const json dump = Run(json::array(), 0.1f, {"--quick-half"});
+  const Result run = Match(json::array(), 0.1f, {"--quick-half"}).GoChecked();
+  const json& dump = run.dump;
   ASSERT_TRUE(dump.contains("statics"));
   EXPECT_EQ(dump["statics"]["InitGame.quickHalf"], true);
   const json controller = Fields(dump, "Main Camera", "InitGame");
   ASSERT_FALSE(controller.is_null());
   EXPECT_FLOAT_EQ(controller["matchTimeStep"].get<float>(), 0.0025f);
-  EXPECT_EQ(ReadFile(dir / "stderr").find("not available"), std::string::npos) << ReadFile(dir / "stderr");
+  EXPECT_EQ(run.stderrText.find("not available"), std::string::npos) << run.stderrText;
 }
 
 // The scene a finished cup ends in shows the stored closing message.
 TEST_F(GoalsInTheMatch, TheClosingSceneShowsTheStoredMessage) {
   const std::string message = "Sorry!\nYou loose the International Cup.";
-  std::ofstream(dir / "data" / "settings.json") << json({{"int", json::object()}, {"string", {{"message", message}}}}).dump();
-  const json dump = Run(json::array(), 0.1f, {}, "FinalCeleberation");
+  Program closing = Match(json::array(), 0.1f, {}, "FinalCeleberation");
+  std::ofstream(closing.dir() / "data" / "settings.json")
+      << json({{"int", json::object()}, {"string", {{"message", message}}}}).dump();
+  const json dump = closing.GoChecked().dump;
   ASSERT_TRUE(dump.contains("gui"));
   EXPECT_EQ(dump["scene"], "FinalCeleberation");
   int shown = 0;

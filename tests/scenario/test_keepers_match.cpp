@@ -3,62 +3,27 @@
 // back into play, which is declared ready one second after the strike.
 #include <gtest/gtest.h>
 
-#include "scenario/fixtures/match_runner.h"
-#include <sys/wait.h>
-#include <unistd.h>
-
+#include <algorithm>
 #include <cmath>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include "scenario/fixtures/match_runner.h"
 
 namespace {
-namespace fs = std::filesystem;
-using nlohmann::json;
+using namespace match_runner;
 
 constexpr double kFrame = 1.0 / 60;  // the headless runner's default frame
 
-using match_runner::Quote;
-using match_runner::ReadFile;
-
 class KeepersInTheMatch : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir = fs::temp_directory_path() / ("pitchside-keepers-" + std::to_string(getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir / "data");
-  }
-  void TearDown() override {
-    std::error_code ec;
-    fs::remove_all(dir, ec);
-  }
-
   // Runs the match scene with a trace line every frame; returns the dump.
   json Run(const json& input, float seconds) {
-    const fs::path inputFile = dir / "input.json";
-    std::ofstream(inputFile) << input.dump();
-    std::string cmd = Quote(PITCHSIDE_BINARY);
-    for (const std::string& a :
-         {std::string("--headless"), std::string("--scene"), std::string("MatchScene"), std::string("--seed"),
-          std::string("7"), std::string("--seconds"), std::to_string(seconds), std::string("--input"),
-          inputFile.string(), std::string("--data-dir"), (dir / "data").string(), std::string("--trace"),
-          (dir / "trace.jsonl").string(), std::string("--every"), std::string("1"), std::string("--dump"),
-          (dir / "dump.json").string()})
-      cmd += " " + Quote(a);
-    cmd += " >" + Quote((dir / "stdout").string()) + " 2>" + Quote((dir / "stderr").string()) + " </dev/null";
-    const int status = std::system(cmd.c_str());
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << ReadFile(dir / "stderr");
-    std::ifstream trace(dir / "trace.jsonl");
-    for (std::string line; std::getline(trace, line);) {
-      json j = json::parse(line, nullptr, false);
-      if (!j.is_discarded()) frames.push_back(std::move(j));
-    }
-    json dump = json::parse(ReadFile(dir / "dump.json"), nullptr, false);
-    EXPECT_FALSE(dump.is_discarded()) << ReadFile(dir / "stderr");
-    return dump;
+    Program run(TempDir("keepers"),
+                {"--headless", "--scene", "MatchScene", "--seed", "7", "--seconds", std::to_string(seconds)}, input);
+    Result r = run.Trace(1).GoChecked();
+    frames = std::move(r.trace);
+    return r.dump;
   }
 
   // The first traced frame from `from` on that satisfies `pred`, or -1.
@@ -77,7 +42,6 @@ class KeepersInTheMatch : public ::testing::Test {
     return nullptr;
   }
 
-  fs::path dir;
   std::vector<json> frames;
 };
 

@@ -3,44 +3,24 @@
 // human goal.
 #include <gtest/gtest.h>
 
-#include "scenario/fixtures/match_runner.h"
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <algorithm>
-#include <filesystem>
 #include <fstream>
 #include <map>
-#include <sstream>
+#include <string>
 
-#include <nlohmann/json.hpp>
+#include "scenario/fixtures/match_runner.h"
 
 namespace {
-namespace fs = std::filesystem;
-using nlohmann::json;
+using namespace match_runner;
 
 constexpr const char* kOverlay = "MatchScene.opponents.json";
 
-using match_runner::Quote;
-using match_runner::ReadFile;
-
 class OpponentsInTheMatch : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir = fs::temp_directory_path() / ("pitchside-opponents-" + std::to_string(getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir / "data");
-  }
-  void TearDown() override {
-    std::error_code ec;
-    fs::remove_all(dir, ec);
-  }
-
   // The match scene as the game loads it. Until the layout lists this
   // subsystem's overlay (and some overlay gives the ball its BallScript), a
   // copy beside the overlays that adds what is missing; once the scene has
-  // both, the scene itself.
-  std::string MatchScene() {
+  // both, the scene itself. The copy goes in the run's folder `dir`.
+  static std::string MatchScene(const fs::path& dir) {
     const fs::path scenes = fs::path(PITCHSIDE_BINARY_DIR) / "assets" / "scenes";
     json scene = json::parse(ReadFile(scenes / "MatchScene.json"), nullptr, false);
     if (scene.is_discarded()) return "MatchScene";  // the run reports it
@@ -69,25 +49,11 @@ class OpponentsInTheMatch : public ::testing::Test {
     return (copy / "MatchScene.json").string();
   }
 
-  json Run(const json& input, float seconds) {
-    const fs::path inputFile = dir / "input.json";
-    std::ofstream(inputFile) << input.dump();
-    std::string cmd = Quote(PITCHSIDE_BINARY);
-    for (const std::string& a : {std::string("--headless"), std::string("--scene"), MatchScene(),
-                                 std::string("--seed"), std::string("7"), std::string("--seconds"),
-                                 std::to_string(seconds), std::string("--input"), inputFile.string(),
-                                 std::string("--data-dir"), (dir / "data").string(), std::string("--dump"),
-                                 (dir / "dump.json").string()})
-      cmd += " " + Quote(a);
-    cmd += " >" + Quote((dir / "stdout").string()) + " 2>" + Quote((dir / "stderr").string()) + " </dev/null";
-    const int status = std::system(cmd.c_str());
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << ReadFile(dir / "stderr");
-    json dump = json::parse(ReadFile(dir / "dump.json"), nullptr, false);
-    EXPECT_FALSE(dump.is_discarded()) << ReadFile(dir / "stderr");
-    return dump;
+  static json Run(const json& input, float seconds) {
+    Program run(TempDir("opponents"), {"--headless", "--seed", "7", "--seconds", std::to_string(seconds)}, input);
+    run.Args({"--scene", MatchScene(run.dir())});
+    return run.GoChecked().dump;
   }
-
-  fs::path dir;
 };
 
 TEST_F(OpponentsInTheMatch, ComputerWinsALooseBallAndCarriesItTowardTheHumanGoal) {

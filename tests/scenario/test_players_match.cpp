@@ -3,20 +3,15 @@
 // the ball flies toward the computer goal.
 #include <gtest/gtest.h>
 
-#include "scenario/fixtures/match_runner.h"
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cmath>
-#include <filesystem>
-#include <fstream>
 #include <map>
-#include <nlohmann/json.hpp>
-#include <sstream>
+#include <string>
+#include <vector>
+
+#include "scenario/fixtures/match_runner.h"
 
 namespace {
-namespace fs = std::filesystem;
-using nlohmann::json;
+using namespace match_runner;
 
 // Headless screens are 1280 x 720, so a design unit is 720 / 640 pixels.
 // Touches are bottom-left pixels: the middle of the pass button (where the
@@ -25,48 +20,17 @@ constexpr double kScale = 720.0 / 640;
 constexpr double kPassX = 1280 - 150 * kScale + 55 * kScale, kPassY = 150 * kScale - 55 * kScale + 130 * kScale;
 constexpr double kShootX = 1280 - 280 * kScale + 55 * kScale, kShootY = 150 * kScale - 55 * kScale;
 
-using match_runner::Quote;
-using match_runner::ReadFile;
-
 class PlayersInTheMatch : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir = fs::temp_directory_path() / ("pitchside-players-" + std::to_string(getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir / "data");
-  }
-  void TearDown() override {
-    std::error_code ec;
-    fs::remove_all(dir, ec);
-  }
-
   // Runs the match scene for `seconds` with this input; the end-of-run dump,
   // and the trace lines (every 6 frames) in `trace`.
-  json Run(const json& input, float seconds, std::vector<json>* trace) {
-    const fs::path inputFile = dir / "input.json";
-    std::ofstream(inputFile) << input.dump();
-    std::string cmd = Quote(PITCHSIDE_BINARY);
-    for (const std::string& a :
-         {std::string("--headless"), std::string("--scene"), std::string("MatchScene"), std::string("--seed"),
-          std::string("3"), std::string("--seconds"), std::to_string(seconds), std::string("--input"),
-          inputFile.string(), std::string("--data-dir"), (dir / "data").string(), std::string("--trace"),
-          (dir / "trace.jsonl").string(), std::string("--every"), std::string("6"), std::string("--dump"),
-          (dir / "dump.json").string()})
-      cmd += " " + Quote(a);
-    cmd += " >" + Quote((dir / "stdout").string()) + " 2>" + Quote((dir / "stderr").string()) + " </dev/null";
-    const int status = std::system(cmd.c_str());
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << ReadFile(dir / "stderr");
-    std::ifstream lines(dir / "trace.jsonl");
-    for (std::string line; std::getline(lines, line);) {
-      json j = json::parse(line, nullptr, false);
-      if (!j.is_discarded()) trace->push_back(j);
-    }
-    json dump = json::parse(ReadFile(dir / "dump.json"), nullptr, false);
-    EXPECT_FALSE(dump.is_discarded()) << ReadFile(dir / "stderr");
-    return dump;
+  static json Run(const json& input, float seconds, std::vector<json>* trace) {
+    Program run(TempDir("players"),
+                {"--headless", "--scene", "MatchScene", "--seed", "3", "--seconds", std::to_string(seconds)}, input);
+    Result r = run.Trace(6).GoChecked();
+    trace->insert(trace->end(), r.trace.begin(), r.trace.end());
+    return r.dump;
   }
-
-  fs::path dir;
 };
 
 json Tap(double t, int id, double x, double y) {

@@ -4,26 +4,14 @@
 // on the pass button, and open play resumes.
 #include <gtest/gtest.h>
 
-#include "scenario/fixtures/match_runner.h"
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cmath>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include "scenario/fixtures/match_runner.h"
 
 namespace {
-namespace fs = std::filesystem;
-using nlohmann::json;
-
-using match_runner::Quote;
-using match_runner::ReadFile;
+using namespace match_runner;
 
 // The pass button's middle on the headless 1280 x 720 screen, in the
 // platform's bottom-left pixels.
@@ -48,41 +36,13 @@ json Script() {
 
 class ThrowInInTheMatch : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir = fs::temp_directory_path() / ("pitchside-throwins-" + std::to_string(getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir / "data");
-  }
-  void TearDown() override {
-    std::error_code ec;
-    fs::remove_all(dir, ec);
-  }
-
   // Runs the script for `seconds`; the dump, and the trace's lines in `trace`.
-  json Run(float seconds, std::vector<json>* trace = nullptr) {
-    const fs::path inputFile = dir / "input.json";
-    std::ofstream(inputFile) << Script().dump();
-    std::string cmd = Quote(PITCHSIDE_BINARY);
-    for (const std::string& a :
-         {std::string("--headless"), std::string("--scene"), std::string("MatchScene"), std::string("--seed"),
-          std::string("7"), std::string("--seconds"), std::to_string(seconds), std::string("--input"),
-          inputFile.string(), std::string("--data-dir"), (dir / "data").string(), std::string("--trace"),
-          (dir / "trace.jsonl").string(), std::string("--every"), std::string("1"), std::string("--dump"),
-          (dir / "dump.json").string()})
-      cmd += " " + Quote(a);
-    cmd += " >" + Quote((dir / "stdout").string()) + " 2>" + Quote((dir / "stderr").string()) + " </dev/null";
-    const int status = std::system(cmd.c_str());
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << ReadFile(dir / "stderr");
-    if (trace) {
-      std::ifstream in(dir / "trace.jsonl");
-      for (std::string line; std::getline(in, line);) {
-        json j = json::parse(line, nullptr, false);
-        if (!j.is_discarded()) trace->push_back(std::move(j));
-      }
-    }
-    json dump = json::parse(ReadFile(dir / "dump.json"), nullptr, false);
-    EXPECT_FALSE(dump.is_discarded()) << ReadFile(dir / "stderr");
-    return dump;
+  static json Run(float seconds, std::vector<json>* trace = nullptr) {
+    Program run(TempDir("throwins"),
+                {"--headless", "--scene", "MatchScene", "--seed", "7", "--seconds", std::to_string(seconds)}, Script());
+    Result r = run.Trace(1).GoChecked();
+    if (trace) trace->insert(trace->end(), r.trace.begin(), r.trace.end());
+    return r.dump;
   }
 
   static const json* Object(const json& dump, const std::string& name) {
@@ -99,8 +59,6 @@ class ThrowInInTheMatch : public ::testing::Test {
     ASSERT_TRUE(v.is_array() && v.size() == expected.size()) << v;
     for (size_t i = 0; i < expected.size(); ++i) EXPECT_NEAR(v[i].get<double>(), expected[i], tolerance) << v;
   }
-
-  fs::path dir;
 };
 
 TEST_F(ThrowInInTheMatch, OffAComputerPlayerTheHumanSideHoldsTheBallOnTheLine) {

@@ -1,8 +1,6 @@
 #include "platform/render/Shaders.h"
 
-#include <epoxy/gl.h>
-
-#include <vector>
+#include "platform/render/GlProgram.h"
 
 namespace platform::gl {
 namespace {
@@ -82,48 +80,6 @@ void main() {
 }
 )";
 
-const char* kScreenVertex = R"(
-layout(location = 0) in vec2 aPosition;  // pixels, top-left origin
-layout(location = 1) in vec2 aUv;
-layout(location = 2) in vec4 aColor;
-uniform vec2 uScreen;
-out vec2 vUv;
-out vec4 vColor;
-void main() {
-  vUv = aUv;
-  vColor = aColor;
-  gl_Position = vec4(aPosition.x / uScreen.x * 2.0 - 1.0, 1.0 - aPosition.y / uScreen.y * 2.0, 0.0, 1.0);
-}
-)";
-
-const char* kScreenFragment = R"(
-in vec2 vUv;
-in vec4 vColor;
-uniform sampler2D uTexture;
-layout(location = 0) out vec4 fragColor;
-void main() {
-  fragColor = vColor * texture(uTexture, vUv);
-}
-)";
-
-unsigned Stage(GLenum kind, const std::string& text, std::string* error) {
-  GLuint s = glCreateShader(kind);
-  const char* p = text.c_str();
-  glShaderSource(s, 1, &p, nullptr);
-  glCompileShader(s);
-  GLint ok = 0;
-  glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
-  if (!ok) {
-    GLint len = 0;
-    glGetShaderiv(s, GL_INFO_LOG_LENGTH, &len);
-    std::vector<char> log(static_cast<size_t>(std::max(len, 1)));
-    glGetShaderInfoLog(s, len, nullptr, log.data());
-    *error = std::string(kind == GL_VERTEX_SHADER ? "vertex" : "fragment") + " shader: " + log.data();
-    glDeleteShader(s);
-    return 0;
-  }
-  return s;
-}
 }  // namespace
 
 const ProgramSource kLit{"lit", kLitVertex, kLitFragment, ""};
@@ -131,41 +87,19 @@ const ProgramSource kLitCutout{"lit cut-out", kLitVertex, kLitFragment, "#define
 const ProgramSource kLitInstanced{"lit instanced", kLitVertex, kLitFragment, "#define INSTANCED 1\n"};
 const ProgramSource kLitInstancedCutout{"lit instanced cut-out", kLitVertex, kLitFragment,
                                         "#define INSTANCED 1\n#define CUTOUT 1\n"};
-const ProgramSource kScreen{"screen", kScreenVertex, kScreenFragment, ""};
 
-std::string VersionHeader() {
-  if (epoxy_is_desktop_gl()) return "#version 330 core\n";
-  return "#version 300 es\nprecision highp float;\nprecision highp int;\n";
-}
+std::string VersionHeader() { return VersionLine("precision highp float;\nprecision highp int;\n"); }
 
 unsigned Compile(const ProgramSource& src, std::string* error) {
-  std::string head = VersionHeader() + src.defines;
-  std::string why;
-  GLuint vs = Stage(GL_VERTEX_SHADER, head + src.vertex, &why);
-  GLuint fs = vs ? Stage(GL_FRAGMENT_SHADER, head + src.fragment, &why) : 0;
-  if (!vs || !fs) {
-    if (vs) glDeleteShader(vs);
-    *error = std::string("the ") + src.name + " program does not compile: " + why;
-    return 0;
-  }
-  GLuint prog = glCreateProgram();
-  glAttachShader(prog, vs);
-  glAttachShader(prog, fs);
-  glLinkProgram(prog);
-  glDeleteShader(vs);
-  glDeleteShader(fs);
-  GLint ok = 0;
-  glGetProgramiv(prog, GL_LINK_STATUS, &ok);
-  if (!ok) {
-    GLint len = 0;
-    glGetProgramiv(prog, GL_INFO_LOG_LENGTH, &len);
-    std::vector<char> log(static_cast<size_t>(std::max(len, 1)));
-    glGetProgramInfoLog(prog, len, nullptr, log.data());
-    *error = std::string("the ") + src.name + " program does not link: " + log.data();
-    glDeleteProgram(prog);
-    return 0;
-  }
-  return prog;
+  const std::string head = VersionHeader() + src.defines;
+  BuildError why;
+  GLuint prog = BuildProgram(head + src.vertex, head + src.fragment, &why);
+  if (prog) return prog;
+  if (why.linking)
+    *error = std::string("the ") + src.name + " program does not link: " + why.log;
+  else
+    *error = std::string("the ") + src.name + " program does not compile: " + why.stage + " shader: " + why.log;
+  return 0;
 }
 
 }  // namespace platform::gl

@@ -20,7 +20,6 @@ extern const ProgramSource kLit;                  // meshes: lit, fogged, textur
 extern const ProgramSource kLitCutout;            // the same, dropping pixels below half alpha
 extern const ProgramSource kLitInstanced;         // per-instance matrix and colour
 extern const ProgramSource kLitInstancedCutout;
-extern const ProgramSource kScreen;        // 2D quads in pixels (the UI)
 
 // Compiles and links; 0 with the compiler's log in `error` on failure.
 unsigned Compile(const ProgramSource& src, std::string* error);

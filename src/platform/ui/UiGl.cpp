@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/core/Debug.h"
+#include "platform/render/GlProgram.h"
 #include "platform/ui/BuiltinTextures.h"
 #include "platform/ui/UiMesh.h"
 
@@ -50,28 +51,6 @@ struct GlState {
 };
 GlState& G() {
   static GlState s;
-  return s;
-}
-
-std::string Header() {
-  return epoxy_is_desktop_gl() ? "#version 330 core\n" : "#version 300 es\nprecision mediump float;\n";
-}
-
-GLuint Stage(GLenum kind, const char* body, std::string* error) {
-  std::string text = Header() + body;
-  const char* p = text.c_str();
-  GLuint s = glCreateShader(kind);
-  glShaderSource(s, 1, &p, nullptr);
-  glCompileShader(s);
-  GLint ok = 0;
-  glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
-  if (!ok) {
-    char log[1024] = {};
-    glGetShaderInfoLog(s, sizeof log, nullptr, log);
-    *error = std::string("UI shader: ") + log;
-    glDeleteShader(s);
-    return 0;
-  }
   return s;
 }
 
@@ -121,24 +100,11 @@ void SetTextureSource(TextureSource source) { G().source = std::move(source); }
 bool Init(std::string* error) {
   GlState& s = G();
   if (s.ready) return true;
-  GLuint vs = Stage(GL_VERTEX_SHADER, kVertex, error);
-  GLuint fs = vs ? Stage(GL_FRAGMENT_SHADER, kFragment, error) : 0;
-  if (!vs || !fs) {
-    if (vs) glDeleteShader(vs);
-    return false;
-  }
-  s.program = glCreateProgram();
-  glAttachShader(s.program, vs);
-  glAttachShader(s.program, fs);
-  glLinkProgram(s.program);
-  glDeleteShader(vs);
-  glDeleteShader(fs);
-  GLint ok = 0;
-  glGetProgramiv(s.program, GL_LINK_STATUS, &ok);
-  if (!ok) {
-    *error = "UI shader: does not link";
-    glDeleteProgram(s.program);
-    s.program = 0;
+  const std::string head = ::platform::gl::VersionLine("precision mediump float;\n");
+  ::platform::gl::BuildError why;
+  s.program = ::platform::gl::BuildProgram(head + kVertex, head + kFragment, &why);
+  if (!s.program) {
+    *error = why.linking ? std::string("UI shader: does not link") : "UI shader: " + why.log;
     return false;
   }
   s.uScreen = glGetUniformLocation(s.program, "uScreen");
