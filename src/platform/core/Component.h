@@ -39,7 +39,7 @@ class Component : public Object {
 
   bool enabled() const { return enabled_; }
   void setEnabled(bool on);
-  bool isActiveAndEnabled() const;
+  bool isActiveAndEnabled() const;  // asked before every handler call
 
   template <class T>
   T* GetComponent() const;

@@ -9,6 +9,7 @@ namespace platform {
 GameObject::GameObject(std::string n) : name(std::move(n)) {
   auto t = std::make_unique<Transform>();
   transform_ = t.get();
+  transform_->hooks_ = HooksOf<Transform>();  // none: it is never called per frame
   attach(std::move(t));
 }
 
@@ -35,7 +36,7 @@ Component* GameObject::attach(std::unique_ptr<Component> c, const ComponentType*
   Component* raw = c.get();
   raw->gameObject_ = this;
   raw->type_ = type ? type : ComponentRegistry::Get().findByTypeId(typeid(*raw).name());
-  if (raw->type_) raw->hooks_ = raw->type_->hooks;
+  if (raw->type_) raw->hooks_ = raw->type_->hooks;  // else what AddComponent found, or every handler
   components_.push_back(std::move(c));
   if (scene_) scene_->componentsChanged();
   // Added at run time to a live, active object: it awakes now, as in the usual engine.
