@@ -25,6 +25,15 @@ void Face(Transform& who, Vector3 target) {
 
 Vector3 FoulHandler::FoulPosition() { return GameManager::SharedObject().foulPosition; }
 
+namespace {
+void PoseEveryFrame(platform::GameObject* go, bool on) {
+  if (auto* anim = go->GetComponent<platform::Animation>()) anim->alwaysAnimate = on;
+}
+}  // namespace
+
+void FoulHandler::OnEnable() { PoseEveryFrame(gameObject(), true); }
+void FoulHandler::OnDisable() { PoseEveryFrame(gameObject(), false); }
+
 void FoulHandler::FindBall() {
   FootBall = FindWithTag(kBallTag);
   ballScript = FootBall ? FootBall->GetComponent<BallScript>() : nullptr;

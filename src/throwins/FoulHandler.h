@@ -17,6 +17,11 @@ class FoulHandler : public platform::Component {
   platform::Ref<platform::GameObject> FootBall;
   bool throwing = false;  // the throw has been started
 
+  // The ball sits in the thrower's hand, so the thrower is posed every frame
+  // while this handler runs, drawn or not.
+  void OnEnable() override;
+  void OnDisable() override;
+
  protected:
   // The behaviour this handler stands in for, on the same object.
   virtual platform::Component* FieldScript() const = 0;

@@ -86,7 +86,10 @@ TEST_F(ThrowInInTheMatch, OffAComputerPlayerTheHumanSideHoldsTheBallOnTheLine) {
   const json* thrower = Object(dump, "HomeAttackerLeft");
   ASSERT_NE(thrower, nullptr);
   ExpectNear((*thrower)["position"], {5, 0, 37.5}, 0.01);
-  ExpectNear(dump["ball"]["position"], {5, 0.8, 37.5}, 0.5);
+  // Held up in the hand of the throw's pose, which runs headless as well.
+  EXPECT_NEAR(dump["ball"]["position"][0].get<double>(), 5, 0.5);
+  EXPECT_NEAR(dump["ball"]["position"][2].get<double>(), 37.5, 0.8);
+  EXPECT_GT(dump["ball"]["position"][1].get<double>(), 1.5) << "not over the thrower's head";
   const json* field = Component(*thrower, "Player");
   const json* handler = Component(*thrower, "PlayerFoulHandler");
   ASSERT_TRUE(field && handler);

@@ -176,7 +176,7 @@ int RunApp(int argc, char** argv) {
     if (window) {
       if (!window->pumpEvents()) break;
       auto now = std::chrono::steady_clock::now();
-      dt = std::clamp(std::chrono::duration<float>(now - last).count(), 1e-4f, 0.1f);
+      if (!opt.fixedDt) dt = std::clamp(std::chrono::duration<float>(now - last).count(), 1e-4f, 0.1f);
       last = now;
     }
     if (opt.seconds && Time::realtimeSinceStartup() + dt * 0.5f > *opt.seconds) break;

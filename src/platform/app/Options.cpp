@@ -49,7 +49,8 @@ std::string UsageText() {
   return R"(usage: pitchside [options]
   (no options)                 play in a window, from the start-up scene
   --headless                   no window or sound device; fixed frame time
-  --dt SECONDS                 headless frame time (default 1/60)
+  --dt SECONDS                 frame time (headless default 1/60); in a window,
+                               each drawn frame steps by it (repeatable recordings)
   --scene NAME|FILE.json       start in this scene (a build-list name or a scene file)
   --seconds S                  stop after S seconds of real time (frames x dt headless)
   --frames N                   stop after N frames
@@ -93,6 +94,7 @@ bool ParseOptions(int argc, char** argv, Options* o, std::string* error) {
       o->quickHalf = true;
     } else if (a == "--dt") {
       if (!value(&v) || !ParseFloat(v, &o->dt) || o->dt <= 0 || o->dt > 1) return fail("--dt needs seconds in (0, 1]");
+      o->fixedDt = true;
     } else if (a == "--scene") {
       if (!value(&o->scene) || o->scene.empty()) return fail("--scene needs a scene name or file");
     } else if (a == "--seconds") {

@@ -16,6 +16,7 @@ struct NamedVector {
 struct Options {
   bool headless = false;
   float dt = 1.0f / 60;
+  bool fixedDt = false;  // --dt given: a window steps by it too, whatever the real time
   std::string scene;  // empty: the start-up scene
   std::optional<float> seconds;
   std::optional<long> frames;
