@@ -56,6 +56,17 @@ void Activate(const Ref<GameObject>& panel) {
 }
 }  // namespace
 
+int Manager::HumanTeam() const { return Guimanager::team1; }
+
+int Manager::ComputerTeam() const {
+  // A match opened without the menu leaves both sides on one team; the kits
+  // then dress the computer side in the next team, and its flag follows them.
+  const int teams = static_cast<int>((GameManager::SharedObject().isQuickMatch ? flags : flagsTournment).size());
+  const int human = HumanTeam(), computer = Guimanager::team2;
+  if (computer == human && human >= 0 && human < teams && teams > 1) return (human + 1) % teams;
+  return computer;
+}
+
 const TextureRef& Manager::FlagOf(int team) {
   const std::vector<TextureRef>& set = GameManager::SharedObject().isQuickMatch ? flags : flagsTournment;
   if (team >= 0 && team < static_cast<int>(set.size())) return set[team];
@@ -74,8 +85,8 @@ void Manager::Start() {
   once = true;
   const bool firstHalf = GameManager::SharedObject().IsFirstHalf;
   SetLabelText(half.get(), firstHalf ? kFirstHalfText : kSecondHalfText);
-  const TextureRef& human = FlagOf(Guimanager::team1);
-  const TextureRef& computer = FlagOf(Guimanager::team2);
+  const TextureRef& human = FlagOf(HumanTeam());
+  const TextureRef& computer = FlagOf(ComputerTeam());
   SetLabelImage(team1flag.get(), human);
   SetLabelImage(team1flagcomplate.get(), human);
   SetLabelImage(team1flaghalf.get(), human);
@@ -94,8 +105,8 @@ void Manager::Update() {
   const bool firstHalf = gm.IsFirstHalf;
   SetCount(team1Goals, firstHalf ? gm.playerTeamGoals : gm.opponentTeamGoals);
   SetCount(Team2Goals, firstHalf ? gm.opponentTeamGoals : gm.playerTeamGoals);
-  SetLabelImage(team1flag.get(), FlagOf(firstHalf ? Guimanager::team1 : Guimanager::team2));
-  SetLabelImage(team2flag.get(), FlagOf(firstHalf ? Guimanager::team2 : Guimanager::team1));
+  SetLabelImage(team1flag.get(), FlagOf(firstHalf ? HumanTeam() : ComputerTeam()));
+  SetLabelImage(team2flag.get(), FlagOf(firstHalf ? ComputerTeam() : HumanTeam()));
 
   if (!gm.IsGameReady) return;
   SetLabelText(time.get(), ClockText(gm.GameTime));

@@ -55,6 +55,9 @@ class Manager : public platform::Component {
  private:
   // The flag of a team index in this match's set.
   const platform::TextureRef& FlagOf(int team);
+  // The team indices the flags show: the human side's, then the computer side's.
+  int HumanTeam() const;
+  int ComputerTeam() const;
   void EndOfHalfReport(const char* event);
 
   void Pause();

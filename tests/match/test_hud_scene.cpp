@@ -6,6 +6,9 @@
 
 #include "content/MatchArt.h"
 #include "content/TeamsFixture.h"
+#include "match/HalfInfoController.h"
+#include "match/LabelText.h"
+#include "match/TimeFieldController.h"
 #include "menus/SavedKeys.h"
 #include "platform/ui/Button.h"
 #include "platform/input/VirtualJoystick.h"
@@ -25,8 +28,7 @@ class HudSceneTest : public HudFixture {
     dir_ = fs::temp_directory_path() / ("pitchside_hud_scene_" + std::to_string(::getpid()));
     fs::create_directories(dir_);
     const fs::path scenes = fs::path(PITCHSIDE_SOURCE_DIR) / "assets" / "scenes";
-    for (const char* file : {"MatchScene.json", "MatchScene.hud.json"})
-      fs::copy_file(scenes / file, dir_ / file, fs::copy_options::overwrite_existing);
+    for (const std::string& file : Files()) fs::copy_file(scenes / file, dir_ / file, fs::copy_options::overwrite_existing);
     // Clips and prefabs from the repo; the scene itself from the copy.
     platform::Runtime::Get().assetRoot = (fs::path(PITCHSIDE_SOURCE_DIR) / "assets").string();
     std::string error;
@@ -40,6 +42,7 @@ class HudSceneTest : public HudFixture {
     std::error_code ec;
     fs::remove_all(dir_, ec);
   }
+  virtual std::vector<std::string> Files() const { return {"MatchScene.json", "MatchScene.hud.json"}; }
   // A tap in the middle of a canvas element, a frame down and a frame up.
   void Tap(const std::string& name) {
     platform::GameObject* go = platform::Find(name);
@@ -115,6 +118,59 @@ TEST_F(HudSceneTest, TheBackKeyOverlayComesInFront) {
   EXPECT_EQ(pauser->transform()->position(), PauseController::kShown);
   // The scoreboard's labels go with their group.
   EXPECT_FLOAT_EQ(hud->time->transform()->position().y, 2);
+  EXPECT_FLOAT_EQ(hud->half->transform()->position().y, 2);
+}
+
+// Opened without the menu, both team indices are 0; the kits dress the
+// computer side in another team, and the flags must show that same pair.
+TEST_F(HudSceneTest, ADirectLoadShowsTheFlagsOfTheKitsTeams) {
+  Frames();
+  const content::MatchSides kits = platform::FindObjectOfType<content::MatchArt>()->sides;
+  ASSERT_NE(kits.home, kits.away);
+  const std::string human = content::FlagTextureId(kits.cup, kits.home);
+  const std::string computer = content::FlagTextureId(kits.cup, kits.away);
+  EXPECT_EQ(Texture(hud->team1flag), human);
+  EXPECT_EQ(Texture(hud->team2flag), computer);
+  EXPECT_EQ(Texture(hud->team1flaghalf), human);
+  EXPECT_EQ(Texture(hud->team2flaghalf), computer);
+  EXPECT_EQ(Texture(hud->team1flagcomplate), human);
+  EXPECT_EQ(Texture(hud->team2flagcomplete), computer);
+}
+
+// The running match: the layout with every overlay. The HUD and the match
+// clock each write their own labels, and neither text replaces the other's.
+class HudWithClockSceneTest : public HudSceneTest {
+ protected:
+  std::vector<std::string> Files() const override {
+    std::vector<std::string> files;
+    for (const auto& entry : fs::directory_iterator(fs::path(PITCHSIDE_SOURCE_DIR) / "assets" / "scenes")) {
+      const std::string name = entry.path().filename().string();
+      if (name.rfind("MatchScene.", 0) == 0) files.push_back(name);
+    }
+    return files;
+  }
+  template <class T>
+  static platform::GameObject* LabelOf() {
+    T* label = platform::FindObjectOfType<T>();
+    return label ? label->gameObject() : nullptr;
+  }
+};
+
+TEST_F(HudWithClockSceneTest, ClockAndHudLabelsKeepTheirOwnTexts) {
+  platform::GameObject* clock = LabelOf<TimeFieldController>();
+  platform::GameObject* halfInfo = LabelOf<HalfInfoController>();
+  ASSERT_NE(clock, nullptr);
+  ASSERT_NE(halfInfo, nullptr);
+  EXPECT_NE(clock, hud->time.get());
+  EXPECT_NE(halfInfo, hud->half.get());
+  gm->IsGameReady = true;
+  gm->GameTime = 65;
+  Frames(3);  // less than a clock tick
+  EXPECT_EQ(LabelText(hud->half.get()), "1ST HALF");
+  EXPECT_EQ(LabelText(halfInfo), "1st");
+  EXPECT_EQ(LabelText(hud->time.get()), "01:05");
+  EXPECT_EQ(LabelText(clock), "01:05");
+  EXPECT_EQ(Errors(), 0);
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
 // The running scoreboard, the clock label and the end-of-half panels.
+#include "content/ArtCatalog.h"
+#include "content/TeamsFixture.h"
 #include "match/InitGame.h"
 #include "menus/SavedKeys.h"
 #include "test_hud_fixture.h"
@@ -47,6 +49,44 @@ TEST_F(HudScoreboardTest, SidesSwapInTheSecondHalf) {
     EXPECT_EQ(Text(manager->half), c.firstHalf ? "1ST HALF" : "2ND HALF");
     TearDown();
   }
+}
+
+struct TeamsCase {
+  int team1, team2;
+  bool quick, firstHalf;
+};
+
+// The kits take both sides from one index pair (a match opened without the
+// menu leaves both on team 0); the flags must show the teams the kits show.
+TEST_F(HudScoreboardTest, FlagsShowTheTeamsTheKitsShow) {
+  content::SetTeamsForTesting(content::testing::RepoTeams());
+  const TeamsCase cases[] = {
+      {0, 0, false, true},  {0, 0, true, true},   {0, 0, false, false}, {31, 31, false, true},
+      {51, 51, true, true}, {3, 7, true, true},   {7, 3, false, false},
+  };
+  for (const TeamsCase& c : cases) {
+    SCOPED_TRACE(std::to_string(c.team1) + " v " + std::to_string(c.team2) + (c.quick ? ", quick" : ", cup") +
+                 (c.firstHalf ? ", first half" : ", second half"));
+    SetUp();
+    BuildHud();
+    Guimanager::team1 = c.team1;
+    Guimanager::team2 = c.team2;
+    gm->isQuickMatch = c.quick;
+    gm->IsFirstHalf = c.firstHalf;
+    Frames();
+    const content::MatchSides kits = content::ResolveSides(c.team1, c.team2, !c.quick);
+    const std::string set = c.quick ? "quick/" : "cup/";
+    const std::string human = set + std::to_string(kits.home), computer = set + std::to_string(kits.away);
+    EXPECT_NE(human, computer);
+    EXPECT_EQ(Texture(manager->team1flag), c.firstHalf ? human : computer);
+    EXPECT_EQ(Texture(manager->team2flag), c.firstHalf ? computer : human);
+    EXPECT_EQ(Texture(manager->team1flaghalf), human);
+    EXPECT_EQ(Texture(manager->team2flaghalf), computer);
+    EXPECT_EQ(Texture(manager->team1flagcomplate), human);
+    EXPECT_EQ(Texture(manager->team2flagcomplete), computer);
+    TearDown();
+  }
+  content::SetTeamsForTesting(std::nullopt);
 }
 
 TEST_F(HudScoreboardTest, AGoalShowsOnTheNextFrame) {
