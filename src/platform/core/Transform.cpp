@@ -11,7 +11,7 @@ void Transform::touch() {
   for (Transform* c : children_) c->touch();
 }
 
-Vector3 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
+Vector3 Transform::parentPosition() const { return parent_->TransformPoint(localPosition_); }
 
 void Transform::setPosition(Vector3 p) {
   localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;

@@ -11,7 +11,7 @@ enum class Space { Self, World };
 // Position, rotation and scale in a parent chain. Every object has one.
 class Transform : public Component {
  public:
-  Vector3 position() const;
+  Vector3 position() const { return parent_ ? parentPosition() : localPosition_; }  // a root: no math
   void setPosition(Vector3 p);
   Quaternion rotation() const;
   void setRotation(Quaternion q);
@@ -53,6 +53,7 @@ class Transform : public Component {
   unsigned version() const { return version_; }
 
  private:
+  Vector3 parentPosition() const;
   friend class GameObject;
   void touch();
   Vector3 localPosition_{0};

@@ -5,8 +5,6 @@
 
 namespace platform {
 
-float Magnitude(Vector3 v) { return glm::length(v); }
-float Distance(Vector3 a, Vector3 b) { return glm::length(a - b); }
 Vector3 Normalized(Vector3 v) {
   float m = glm::length(v);
   return m > 1e-5f ? v / m : Vector3(0);

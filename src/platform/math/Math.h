@@ -35,8 +35,8 @@ inline const Vector3 right{1, 0, 0};
 constexpr float kDeg2Rad = 0.017453292519943295f;
 constexpr float kRad2Deg = 57.29577951308232f;
 
-float Magnitude(Vector3 v);
-float Distance(Vector3 a, Vector3 b);
+inline float Magnitude(Vector3 v) { return glm::length(v); }
+inline float Distance(Vector3 a, Vector3 b) { return glm::length(a - b); }  // asked in every AI loop
 Vector3 Normalized(Vector3 v);  // zero stays zero
 float Angle(Vector3 from, Vector3 to);  // degrees, 0..180
 Vector3 MoveTowards(Vector3 current, Vector3 target, float maxDelta);
