@@ -75,7 +75,7 @@ TEST_F(AnimTest, PlayingClipPosesTheBonesWhilePosingIsOn) {
   EXPECT_NEAR(body->localPosition().y, 0.9f, 1e-4f);
 }
 
-TEST_F(AnimTest, HeadlessClipsKeepTimeWithoutPosing) {
+TEST_F(AnimTest, HeadlessClipsKeepTimeWithoutPosingUnlessAlwaysAnimated) {
   GameObject* fig = MakeFigure();
   auto* anim = fig->AddComponent<Animation>();
   anim->clips = {{"figure_test"}};
@@ -83,6 +83,15 @@ TEST_F(AnimTest, HeadlessClipsKeepTimeWithoutPosing) {
   Run(0.25f);
   EXPECT_FLOAT_EQ(anim->state("wave")->normalizedTime(), 0.25f);
   EXPECT_NEAR(Angle(FindBone(fig->transform(), "Body/ArmR")->localRotation(), Identity()), 0, 1e-3f);
+
+  // Something reads these bones (a collider, a hand holding the ball): posed with nothing drawn.
+  GameObject* read = MakeFigure("Read");
+  auto* posed = read->AddComponent<Animation>();
+  posed->clips = {{"figure_test"}};
+  posed->alwaysAnimate = true;
+  posed->Play("wave");
+  Run(0.25f);
+  EXPECT_NEAR(Angle(FindBone(read->transform(), "Body/ArmR")->localRotation(), Euler(0, 0, 60)), 0, 0.1f);
 }
 
 TEST_F(AnimTest, HoldingNormalizedTimeZeroFreezesTheStartPose) {
