@@ -62,40 +62,44 @@ MatchSides CurrentSides() {
   return ResolveSides(read("Guimanager.team1", 0), read("Guimanager.team2", 1), cup);
 }
 
-const std::vector<TextureAsset>& FixedTextures() {
-  static const std::vector<TextureAsset> list = [] {
-    std::vector<TextureAsset> v = {
-        {UiIds::Sprint, [] { return DrawActionButton(ActionButton::Sprint, false); }},
-        {UiIds::SprintPressed, [] { return DrawActionButton(ActionButton::Sprint, true); }},
-        {UiIds::Pass, [] { return DrawActionButton(ActionButton::Pass, false); }},
-        {UiIds::PassPressed, [] { return DrawActionButton(ActionButton::Pass, true); }},
-        {UiIds::Shoot, [] { return DrawActionButton(ActionButton::Shoot, false); }},
-        {UiIds::ShootPressed, [] { return DrawActionButton(ActionButton::Shoot, true); }},
-        {UiIds::Tackle, [] { return DrawActionButton(ActionButton::Tackle, false); }},
-        {UiIds::TacklePressed, [] { return DrawActionButton(ActionButton::Tackle, true); }},
-        {UiIds::KickOff, [] { return DrawActionButton(ActionButton::KickOff, false); }},
-        {UiIds::ChargeBar, [] { return DrawChargeBar(); }},
-        {UiIds::JoystickBase, [] { return DrawJoystickBase(); }},
-        {UiIds::JoystickKnob, [] { return DrawJoystickKnob(); }},
-        {UiIds::RadarPitch, [] { return DrawRadarPitch(); }},
-        {UiIds::RadarBall, [] { return DrawRadarMarker({1, 1, 1, 1}); }},
-        {UiIds::Panel, [] { return DrawPanel(); }},
-        {UiIds::ButtonFace, [] { return DrawButtonFace(false); }},
-        {UiIds::ButtonFacePressed, [] { return DrawButtonFace(true); }},
-        {UiIds::Scoreboard, [] { return DrawScoreboard(); }},
-        {TextureIds::Net, [] { return DrawNetTexture(); }},
-        {TextureIds::Boards, [] { return DrawBoardTexture(); }},
-    };
-    for (int cup = 0; cup < 2; ++cup) {
-      size_t n = (cup ? Teams().cup : Teams().quick).size();
-      for (size_t i = 0; i < n; ++i)
-        v.push_back({FlagTextureId(cup, static_cast<int>(i)), [cup, i] {
-                       return RasterizeFlag((cup ? Teams().cup : Teams().quick)[i].flag, 64, 40, 3);
-                     }});
-    }
-    return v;
-  }();
-  return list;
+platform::Image TeamFlag(bool cup, int index) {
+  // Flags are painted long after this list is made; the book may have changed since (tests swap it).
+  const std::vector<Team>& teams = cup ? Teams().cup : Teams().quick;
+  if (index >= 0 && index < static_cast<int>(teams.size())) return RasterizeFlag(teams[index].flag, 64, 40, 3);
+  platform::Debug::LogError(std::string("flags: no ") + (cup ? "cup" : "quick-game") + " team " + std::to_string(index) +
+                            "; showing the neutral flag");
+  return NeutralFlag();
+}
+
+std::vector<TextureAsset> FixedTextures() {
+  std::vector<TextureAsset> v = {
+      {UiIds::Sprint, [] { return DrawActionButton(ActionButton::Sprint, false); }},
+      {UiIds::SprintPressed, [] { return DrawActionButton(ActionButton::Sprint, true); }},
+      {UiIds::Pass, [] { return DrawActionButton(ActionButton::Pass, false); }},
+      {UiIds::PassPressed, [] { return DrawActionButton(ActionButton::Pass, true); }},
+      {UiIds::Shoot, [] { return DrawActionButton(ActionButton::Shoot, false); }},
+      {UiIds::ShootPressed, [] { return DrawActionButton(ActionButton::Shoot, true); }},
+      {UiIds::Tackle, [] { return DrawActionButton(ActionButton::Tackle, false); }},
+      {UiIds::TacklePressed, [] { return DrawActionButton(ActionButton::Tackle, true); }},
+      {UiIds::KickOff, [] { return DrawActionButton(ActionButton::KickOff, false); }},
+      {UiIds::ChargeBar, [] { return DrawChargeBar(); }},
+      {UiIds::JoystickBase, [] { return DrawJoystickBase(); }},
+      {UiIds::JoystickKnob, [] { return DrawJoystickKnob(); }},
+      {UiIds::RadarPitch, [] { return DrawRadarPitch(); }},
+      {UiIds::RadarBall, [] { return DrawRadarMarker({1, 1, 1, 1}); }},
+      {UiIds::Panel, [] { return DrawPanel(); }},
+      {UiIds::ButtonFace, [] { return DrawButtonFace(false); }},
+      {UiIds::ButtonFacePressed, [] { return DrawButtonFace(true); }},
+      {UiIds::Scoreboard, [] { return DrawScoreboard(); }},
+      {TextureIds::Net, [] { return DrawNetTexture(); }},
+      {TextureIds::Boards, [] { return DrawBoardTexture(); }},
+  };
+  // One per team of the book as it is now; any other flag id is the neutral flag.
+  for (bool cup : {false, true}) {
+    int n = static_cast<int>((cup ? Teams().cup : Teams().quick).size());
+    for (int i = 0; i < n; ++i) v.push_back({FlagTextureId(cup, i), [cup, i] { return TeamFlag(cup, i); }});
+  }
+  return v;
 }
 
 const std::vector<MeshAsset>& FixedMeshes() {

@@ -36,6 +36,7 @@ inline constexpr const char* Highlight = "highlight";
 namespace TextureIds {
 inline constexpr const char* Net = "goal/net";
 inline constexpr const char* Boards = "stadium/boards";
+inline constexpr const char* FlagPrefix = "flag/";  // every team's small flag lives under it
 }  // namespace TextureIds
 
 // The four kits on the pitch.
@@ -44,8 +45,11 @@ const char* KitKey(KitSlot slot);  // "home", "away", "home_keeper", "away_keepe
 // "player/home/UpperArm.L"
 std::string PlayerMeshId(KitSlot slot, const std::string& bone);
 // "flag/quick/7", "flag/cup/3" (64 x 40). The two teams of the match also
-// have "flag_large/home" and "flag_large/away" (256 x 160).
+// have "flag_large/home" and "flag_large/away" (256 x 160). Any other id
+// under "flag/" shows the neutral flag.
 std::string FlagTextureId(bool cup, int index);
+// The small flag of a team; the neutral flag, after an error line, for an index the book lacks.
+platform::Image TeamFlag(bool cup, int index);
 
 // The teams of this match from the menu's indices. Two equal indices would
 // dress both sides alike, so the computer side then takes the next team;
@@ -61,8 +65,9 @@ MatchSides ResolveSides(int team1, int team2, bool cup);
 // registered; a quick match between teams 0 and 1 otherwise.
 MatchSides CurrentSides();
 
-// Everything with no kit in it (pitch, stadium, UI, flags).
-const std::vector<TextureAsset>& FixedTextures();
+// Everything with no kit in it (pitch, stadium, UI, flags). The builders
+// are only called when a picture or mesh is first needed.
+std::vector<TextureAsset> FixedTextures();  // follows the team book as it is now
 const std::vector<MeshAsset>& FixedMeshes();
 // What depends on the two teams: player parts and the radar markers.
 std::vector<MeshAsset> KitMeshes(const MatchSides& sides);

@@ -4,14 +4,21 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <fstream>
-#include <iterator>
 
 #include "platform/core/Runtime.h"
 
 namespace content {
 namespace {
 constexpr int kSamples = 4;
+// A pixel's samples lie within 0.375 of its centre along each axis; a
+// little more keeps float rounding from ever changing a coverage.
+constexpr float kClear = 0.4f;
+// A Euclidean distance as a bound along either axis.
+constexpr float kAxis = 0.70710678f;
+
+float Length(float dx, float dy) { return std::sqrt(dx * dx + dy * dy); }
 
 float RoundRectDist(float px, float py, float x, float y, float w, float h, float r) {
   // Signed distance to a rounded rectangle (negative inside).
@@ -30,10 +37,20 @@ bool InPolygon(const std::vector<Vector2>& poly, float x, float y) {
   return inside;
 }
 
+// One channel as Image::set stores it, without its per-channel call: blending is the painters' inner loop.
+uint8_t Byte(float v) { return static_cast<uint8_t>(std::max(0.f, std::min(1.f, v)) * 255 + 0.5f); }
+
+// In one read: the fonts are 700 KB each and a character-wise read of them
+// showed in the start-up time.
 std::vector<unsigned char> ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
+  std::ifstream in(path, std::ios::binary | std::ios::ate);
   if (!in) return {};
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  std::streamoff size = in.tellg();
+  if (size <= 0) return {};
+  std::vector<unsigned char> data(static_cast<size_t>(size));
+  in.seekg(0);
+  if (!in.read(reinterpret_cast<char*>(data.data()), size)) return {};
+  return data;
 }
 }  // namespace
 
@@ -47,16 +64,24 @@ const std::vector<unsigned char>* UiFont(bool bold) {
     }
     return std::vector<unsigned char>{};
   };
-  static const std::vector<unsigned char> regular = load("DejaVuSans.ttf");
-  static const std::vector<unsigned char> boldFont = load("DejaVuSans-Bold.ttf");
-  const auto& f = bold ? boldFont : regular;
+  // Each face is read the first time it is asked for.
+  auto face = [&]() -> const std::vector<unsigned char>& {
+    if (bold) {
+      static const std::vector<unsigned char> boldFont = load("DejaVuSans-Bold.ttf");
+      return boldFont;
+    }
+    static const std::vector<unsigned char> regular = load("DejaVuSans.ttf");
+    return regular;
+  };
+  const auto& f = face();
   return f.empty() ? nullptr : &f;
 }
 
 Canvas::Canvas(int width, int height, Color fill) {
   img_.resize(width, height);
-  for (int y = 0; y < height; ++y)
-    for (int x = 0; x < width; ++x) img_.set(x, y, fill);
+  if (img_.rgba.empty()) return;
+  const uint8_t px[4] = {Byte(fill.r), Byte(fill.g), Byte(fill.b), Byte(fill.a)};
+  for (size_t i = 0; i < img_.rgba.size(); i += 4) std::memcpy(&img_.rgba[i], px, 4);
 }
 
 Color Canvas::at(int x, int y) const {
@@ -66,20 +91,32 @@ Color Canvas::at(int x, int y) const {
 
 void Canvas::blend(int x, int y, Color c, float coverage) {
   if (x < 0 || y < 0 || x >= img_.width || y >= img_.height || coverage <= 0) return;
-  Color d = at(x, y);
+  uint8_t* p = &img_.rgba[(static_cast<size_t>(y) * img_.width + x) * 4];
   float sa = c.a * std::min(coverage, 1.f);
+  if (sa == 1) {  // opaque: what was there does not show
+    p[0] = Byte(c.r), p[1] = Byte(c.g), p[2] = Byte(c.b), p[3] = 255;
+    return;
+  }
+  Color d = {p[0] / 255.f, p[1] / 255.f, p[2] / 255.f, p[3] / 255.f};
   float oa = sa + d.a * (1 - sa);
   if (oa <= 0) return;
   auto ch = [&](float s, float dd) { return (s * sa + dd * d.a * (1 - sa)) / oa; };
-  img_.set(x, y, {ch(c.r, d.r), ch(c.g, d.g), ch(c.b, d.b), oa});
+  p[0] = Byte(ch(c.r, d.r)), p[1] = Byte(ch(c.g, d.g)), p[2] = Byte(ch(c.b, d.b)), p[3] = Byte(oa);
 }
 
-template <class Inside>
-void Canvas::cover(float x0, float y0, float x1, float y1, Color c, Inside inside) {
+template <class Inside, class Bound>
+void Canvas::cover(float x0, float y0, float x1, float y1, Color c, Inside inside, Bound bound) {
   int ix0 = std::max(0, static_cast<int>(std::floor(x0))), iy0 = std::max(0, static_cast<int>(std::floor(y0)));
   int ix1 = std::min(img_.width - 1, static_cast<int>(std::ceil(x1))), iy1 = std::min(img_.height - 1, static_cast<int>(std::ceil(y1)));
   for (int y = iy0; y <= iy1; ++y)
     for (int x = ix0; x <= ix1; ++x) {
+      // Most pixels lie wholly inside or outside: their samples would all agree.
+      float edge = bound(x + 0.5f, y + 0.5f);
+      if (edge > kClear) continue;
+      if (edge < -kClear) {
+        blend(x, y, c, 1);
+        continue;
+      }
       int hits = 0;
       for (int sy = 0; sy < kSamples; ++sy)
         for (int sx = 0; sx < kSamples; ++sx)
@@ -89,17 +126,20 @@ void Canvas::cover(float x0, float y0, float x1, float y1, Color c, Inside insid
 }
 
 void Canvas::fillRect(float x, float y, float w, float h, Color c) {
-  cover(x, y, x + w, y + h, c, [&](float px, float py) { return px >= x && px < x + w && py >= y && py < y + h; });
+  cover(x, y, x + w, y + h, c, [&](float px, float py) { return px >= x && px < x + w && py >= y && py < y + h; },
+        [&](float px, float py) { return std::max(std::max(x - px, px - (x + w)), std::max(y - py, py - (y + h))); });
 }
 
 void Canvas::fillRoundRect(float x, float y, float w, float h, float r, Color c) {
-  cover(x, y, x + w, y + h, c, [&](float px, float py) { return RoundRectDist(px, py, x, y, w, h, r) <= 0; });
+  auto dist = [&](float px, float py) { return RoundRectDist(px, py, x, y, w, h, r); };
+  cover(x, y, x + w, y + h, c, [&](float px, float py) { return dist(px, py) <= 0; },
+        [&](float px, float py) { return dist(px, py) * kAxis; });
 }
 
 void Canvas::strokeRoundRect(float x, float y, float w, float h, float r, float line, Color c) {
-  cover(x - line, y - line, x + w + line, y + h + line, c, [&](float px, float py) {
-    return std::fabs(RoundRectDist(px, py, x, y, w, h, r)) <= line / 2;
-  });
+  auto dist = [&](float px, float py) { return std::fabs(RoundRectDist(px, py, x, y, w, h, r)) - line / 2; };
+  cover(x - line, y - line, x + w + line, y + h + line, c, [&](float px, float py) { return dist(px, py) <= 0; },
+        [&](float px, float py) { return dist(px, py) * kAxis; });
 }
 
 void Canvas::gradientRoundRect(float x, float y, float w, float h, float r, Color top, Color bottom) {
@@ -108,24 +148,36 @@ void Canvas::gradientRoundRect(float x, float y, float w, float h, float r, Colo
     Color c{top.r + (bottom.r - top.r) * t, top.g + (bottom.g - top.g) * t, top.b + (bottom.b - top.b) * t,
             top.a + (bottom.a - top.a) * t};
     float ry = y + row;
-    cover(x, ry, x + w, ry + 1, c, [&](float px, float py) {
-      return py >= ry && py < ry + 1 && RoundRectDist(px, py, x, y, w, h, r) <= 0;
-    });
+    cover(
+        x, ry, x + w, ry + 1, c,
+        [&](float px, float py) { return py >= ry && py < ry + 1 && RoundRectDist(px, py, x, y, w, h, r) <= 0; },
+        [&](float px, float py) {
+          return std::max(std::max(ry - py, py - (ry + 1)), RoundRectDist(px, py, x, y, w, h, r) * kAxis);
+        });
   }
 }
 
 void Canvas::fillCircle(float cx, float cy, float r, Color c) {
-  cover(cx - r, cy - r, cx + r, cy + r, c, [&](float px, float py) {
-    float dx = px - cx, dy = py - cy;
-    return dx * dx + dy * dy <= r * r;
-  });
+  cover(
+      cx - r, cy - r, cx + r, cy + r, c,
+      [&](float px, float py) {
+        float dx = px - cx, dy = py - cy;
+        return dx * dx + dy * dy <= r * r;
+      },
+      [&](float px, float py) { return (Length(px - cx, py - cy) - r) * kAxis; });
 }
 
 void Canvas::fillRing(float cx, float cy, float inner, float outer, Color c) {
-  cover(cx - outer, cy - outer, cx + outer, cy + outer, c, [&](float px, float py) {
-    float d = (px - cx) * (px - cx) + (py - cy) * (py - cy);
-    return d <= outer * outer && d >= inner * inner;
-  });
+  cover(
+      cx - outer, cy - outer, cx + outer, cy + outer, c,
+      [&](float px, float py) {
+        float d = (px - cx) * (px - cx) + (py - cy) * (py - cy);
+        return d <= outer * outer && d >= inner * inner;
+      },
+      [&](float px, float py) {
+        float d = Length(px - cx, py - cy);
+        return std::max(d - outer, inner - d) * kAxis;
+      });
 }
 
 void Canvas::fillPolygon(const std::vector<Vector2>& pts, Color c) {
@@ -134,19 +186,22 @@ void Canvas::fillPolygon(const std::vector<Vector2>& pts, Color c) {
   for (auto& p : pts) {
     x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
   }
-  cover(x0, y0, x1, y1, c, [&](float px, float py) { return InPolygon(pts, px, py); });
+  // No cheap distance to a general outline: every pixel is sampled.
+  cover(x0, y0, x1, y1, c, [&](float px, float py) { return InPolygon(pts, px, py); }, [](float, float) { return 0.f; });
 }
 
 void Canvas::line(Vector2 a, Vector2 b, float width, Color c) {
   float r = width / 2;
   Vector2 d = b - a;
   float len2 = d.x * d.x + d.y * d.y;
+  auto gap2 = [&](float px, float py) {  // squared distance to the segment
+    float t = len2 > 0 ? std::clamp(((px - a.x) * d.x + (py - a.y) * d.y) / len2, 0.f, 1.f) : 0;
+    float qx = a.x + d.x * t - px, qy = a.y + d.y * t - py;
+    return qx * qx + qy * qy;
+  };
   cover(std::min(a.x, b.x) - r, std::min(a.y, b.y) - r, std::max(a.x, b.x) + r, std::max(a.y, b.y) + r, c,
-        [&](float px, float py) {
-          float t = len2 > 0 ? std::clamp(((px - a.x) * d.x + (py - a.y) * d.y) / len2, 0.f, 1.f) : 0;
-          float qx = a.x + d.x * t - px, qy = a.y + d.y * t - py;
-          return qx * qx + qy * qy <= r * r;
-        });
+        [&](float px, float py) { return gap2(px, py) <= r * r; },
+        [&](float px, float py) { return (std::sqrt(gap2(px, py)) - r) * kAxis; });
 }
 
 bool Canvas::text(const std::string& s, float cx, float cy, float px, Color c, bool bold) {

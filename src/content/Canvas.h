@@ -40,8 +40,11 @@ class Canvas {
   bool text(const std::string& s, float cx, float cy, float px, Color c, bool bold = true);
 
  private:
-  template <class Inside>
-  void cover(float x0, float y0, float x1, float y1, Color c, Inside inside);
+  // Supersamples `inside` over the box. `bound` gives, for a point, a lower
+  // bound on how far the shape's edge is along either axis (positive
+  // outside): pixels clear of the edge skip the samples.
+  template <class Inside, class Bound>
+  void cover(float x0, float y0, float x1, float y1, Color c, Inside inside, Bound bound);
   Image img_;
 };
 

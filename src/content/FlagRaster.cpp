@@ -117,6 +117,12 @@ Color FlagColorAt(const FlagSpec& flag, float px, float py, int width, int heigh
   return ColorAt(flag, Prepared(flag), px, py, width, height);
 }
 
+platform::Image NeutralFlag(int width, int height) {
+  FlagSpec plain;
+  plain.base = {0.7f, 0.7f, 0.7f, 1};
+  return RasterizeFlag(plain, width, height, 1);
+}
+
 platform::Image RasterizeFlag(const FlagSpec& flag, int width, int height, int samples) {
   platform::Image img;
   if (width <= 0 || height <= 0) return img;

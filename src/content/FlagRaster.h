@@ -9,6 +9,9 @@ namespace content {
 // per pixel smooths the edges (1 = hard edges).
 platform::Image RasterizeFlag(const FlagSpec& flag, int width, int height, int samples = 3);
 
+// What a flag id that names no team shows: a plain grey patch, opaque like every flag.
+platform::Image NeutralFlag(int width = 64, int height = 40);
+
 // The colour at one point of the flag, in pixels of a W x H box.
 Color FlagColorAt(const FlagSpec& flag, float px, float py, int width, int height);
 

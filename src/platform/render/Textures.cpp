@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <cstring>
+#include <exception>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -16,9 +17,15 @@
 namespace platform::Textures {
 namespace fs = std::filesystem;
 namespace {
+struct Maker {
+  Painter paint;
+  TextureOptions options;
+};
 struct Table {
   std::map<std::string, std::shared_ptr<const Texture>> textures;
   std::set<std::string> failed;
+  std::map<std::string, Maker> painters;  // by id
+  std::map<std::string, Maker> prefixes;  // by id prefix
 };
 Table& T() {
   static Table t;
@@ -28,6 +35,38 @@ std::atomic<uint64_t> gSerial{1};
 
 bool SafeId(const std::string& id) { return !id.empty() && id.find("..") == std::string::npos && id[0] != '/'; }
 fs::path FileOf(const std::string& id) { return fs::path(Directory()) / (id + ".png"); }
+bool OnDisk(const std::string& id) {
+  std::error_code ec;
+  return SafeId(id) && fs::is_regular_file(FileOf(id), ec);
+}
+
+const Maker* PrefixMaker(const std::string& id) {
+  const Maker* best = nullptr;
+  size_t longest = 0;
+  for (const auto& [prefix, maker] : T().prefixes)
+    if (id.starts_with(prefix) && (!best || prefix.size() > longest)) {
+      best = &maker;
+      longest = prefix.size();
+    }
+  return best;
+}
+
+// Paints once: a painter that throws or gives no pixels leaves the id failed,
+// so a broken picture costs one error line rather than one a frame. The maker
+// is a copy: a painter may add painters of its own.
+std::shared_ptr<const Texture> Paint(const std::string& id, Maker maker) {
+  Image image;
+  try {
+    image = maker.paint(id);
+  } catch (const std::exception& e) {
+    T().failed.insert(id);
+    Debug::LogError("Textures: painting \"" + id + "\" failed: " + e.what());
+    return nullptr;
+  }
+  std::shared_ptr<const Texture> t = Add(id, std::move(image), maker.options);
+  if (!t) T().failed.insert(id);
+  return t;
+}
 
 const bool kRegistered = [] {
   Assets::RegisterKind("texture", [](const std::string& id) { return Exists(id); });
@@ -54,11 +93,24 @@ std::shared_ptr<const Texture> Add(const std::string& id, Image image, TextureOp
   return t;
 }
 
+void AddPainter(const std::string& id, Painter paint, TextureOptions options) {
+  T().textures.erase(id);
+  T().failed.erase(id);
+  T().painters[id] = {std::move(paint), options};
+}
+
+void AddPrefixPainter(const std::string& prefix, Painter paint, TextureOptions options) {
+  T().prefixes[prefix] = {std::move(paint), options};
+}
+
 std::shared_ptr<const Texture> Get(const std::string& id) {
   Table& t = T();
   auto it = t.textures.find(id);
   if (it != t.textures.end()) return it->second;
   if (t.failed.count(id)) return nullptr;
+  if (auto p = t.painters.find(id); p != t.painters.end()) return Paint(id, p->second);
+  if (!OnDisk(id))
+    if (const Maker* m = PrefixMaker(id)) return Paint(id, *m);
   Image image;
   std::string error;
   if (!SafeId(id)) error = "\"" + id + "\" is not a texture id";
@@ -73,19 +125,23 @@ std::shared_ptr<const Texture> Get(const std::string& id) {
 }
 
 bool Exists(const std::string& id) {
-  if (T().textures.count(id)) return true;
-  std::error_code ec;
-  return SafeId(id) && fs::is_regular_file(FileOf(id), ec);
+  const Table& t = T();
+  return t.textures.count(id) || t.painters.count(id) || PrefixMaker(id) || OnDisk(id);
 }
+
+bool Made(const std::string& id) { return T().textures.count(id) > 0; }
 
 void Remove(const std::string& id) {
   T().textures.erase(id);
   T().failed.erase(id);
+  T().painters.erase(id);
 }
 
 void Clear() {
   T().textures.clear();
   T().failed.clear();
+  T().painters.clear();
+  T().prefixes.clear();
 }
 
 bool LoadPng(const std::string& path, Image* out, std::string* error) {

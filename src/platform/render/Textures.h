@@ -1,9 +1,11 @@
 #pragma once
-// Pictures by id: those content code adds (flags, kits, UI art, the net) and
-// PNG files at <assetRoot>/textures/<id>.png, read on first use. The
-// "texture" asset kind asks here, so scene files may only name textures that
-// exist when the scene loads.
+// Pictures by id: those content code adds or leaves a painter for (flags,
+// kits, UI art, the net) and PNG files at <assetRoot>/textures/<id>.png.
+// Painters and files run on first use, so a picture nobody draws costs
+// nothing. The "texture" asset kind asks here, so scene files may only name
+// textures that exist (or can be made) when the scene loads.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -26,12 +28,24 @@ struct Texture {
 
 namespace Textures {
 std::shared_ptr<const Texture> Add(const std::string& id, Image image, TextureOptions options = {});
-// Null when neither added nor on disk (one error line per id).
+
+// Makes the picture of an id the first time it is looked up; the result is
+// kept like an added one. It is handed the id it is asked for.
+using Painter = std::function<Image(const std::string& id)>;
+// For one id; drops whatever picture the id held, so the next look-up paints anew.
+void AddPainter(const std::string& id, Painter paint, TextureOptions options = {});
+// For every id under `prefix` that has no picture, painter or file of its
+// own; the longest matching prefix wins.
+void AddPrefixPainter(const std::string& prefix, Painter paint, TextureOptions options = {});
+
+// Looks the picture up, painting or reading it on first use. Null when
+// nothing provides it or its painter gave no pixels (one error line per id).
 std::shared_ptr<const Texture> Get(const std::string& id);
 inline std::shared_ptr<const Texture> Get(const TextureRef& ref) { return Get(ref.id); }
-bool Exists(const std::string& id);
-void Remove(const std::string& id);
-void Clear();  // every texture added or read (tests)
+bool Exists(const std::string& id);  // added, paintable or on disk
+bool Made(const std::string& id);    // holds its pixels already (added, painted or read)
+void Remove(const std::string& id);  // the picture and the id's own painter
+void Clear();  // every texture and painter (tests)
 std::string Directory();  // <assetRoot>/textures
 
 // PNG files (RGBA8, rows from the top), through stb.
