@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "platform/core/Debug.h"
+#include "platform/render/MipLevels.h"
 
 namespace platform::gl {
 namespace {
@@ -117,7 +118,13 @@ unsigned GpuResources::makeTexture(const Image& image, TextureOptions options) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
   if (options.smooth) {
-    glGenerateMipmap(GL_TEXTURE_2D);
+    GLint mip = 0;
+    Image level;
+    for (const Image* from = &image; from->width > 1 || from->height > 1; from = &level) {
+      level = HalfSize(*from);
+      ++mip;
+      glTexImage2D(GL_TEXTURE_2D, mip, GL_RGBA8, level.width, level.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, level.rgba.data());
+    }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   } else {
