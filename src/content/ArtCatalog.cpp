@@ -86,7 +86,7 @@ std::vector<TextureAsset> FixedTextures() {
       {UiIds::JoystickBase, [] { return DrawJoystickBase(); }},
       {UiIds::JoystickKnob, [] { return DrawJoystickKnob(); }},
       {UiIds::RadarPitch, [] { return DrawRadarPitch(); }},
-      {UiIds::RadarBall, [] { return DrawRadarMarker({1, 1, 1, 1}); }},
+      {UiIds::RadarBall, [] { return DrawRadarBall(); }},
       {UiIds::Panel, [] { return DrawPanel(); }},
       {UiIds::ButtonFace, [] { return DrawButtonFace(false); }},
       {UiIds::ButtonFacePressed, [] { return DrawButtonFace(true); }},

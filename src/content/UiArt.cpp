@@ -137,6 +137,17 @@ platform::Image DrawRadarMarker(Color fill, int size) {
   return c.take();
 }
 
+platform::Image DrawRadarBall(int size) {
+  // A white kit's marker is a white dot with a dark rim too: the ball gets a
+  // dark centre, like its patches, so it never reads as a player.
+  Canvas c(size, size);
+  float s = static_cast<float>(size), m = s / 2;
+  c.fillCircle(m, m, s * 0.48f, Rgb(0, 0, 0));
+  c.fillCircle(m, m, s * 0.36f, Rgb(255, 255, 255));
+  c.fillCircle(m, m, s * 0.16f, Rgb(0, 0, 0));
+  return c.take();
+}
+
 platform::Image DrawPanel(int width, int height) {
   Canvas c(width, height);
   float w = static_cast<float>(width), h = static_cast<float>(height), r = h * 0.08f;

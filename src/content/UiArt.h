@@ -39,6 +39,7 @@ platform::Image DrawJoystickKnob(int size = 128);
 // The whole pitch, 110 by 74 units, +z at the top, as the radar maps it.
 platform::Image DrawRadarPitch(int width = 400, int height = 274);
 platform::Image DrawRadarMarker(platform::Color fill, int size = 32);
+platform::Image DrawRadarBall(int size = 32);  // white with a dark rim and centre
 platform::Image DrawPanel(int width = 512, int height = 384);
 platform::Image DrawButtonFace(bool pressed, int width = 256, int height = 96);
 platform::Image DrawScoreboard(int width = 512, int height = 80);

@@ -9,6 +9,7 @@
 #include "content/Pitch.h"
 #include "content/PlayerModel.h"
 #include "content/Stadium.h"
+#include "content/UiArt.h"
 
 namespace content {
 namespace {
@@ -162,6 +163,14 @@ TEST(Pitch, RadarPictureShowsTheCentreCircleWhereTheMinimapPutsTheOrigin) {
   int cy = static_cast<int>(0.342f * 400);
   EXPECT_GT(px(233, cy)[0], 200);
   EXPECT_LT(px(216, cy)[0], 150);  // grass inside the circle
+}
+
+TEST(Radar, TheBallNeverLooksLikeAWhiteKitsMarker) {
+  auto centre = [](const platform::Image& img) { return img.rgba[(static_cast<size_t>(16) * img.width + 16) * 4]; };
+  const platform::Image white = DrawRadarMarker({1, 1, 1, 1});
+  const platform::Image ball = DrawRadarBall();
+  EXPECT_GT(centre(white), 200);
+  EXPECT_LT(centre(ball), 60);
 }
 
 }  // namespace
