@@ -1,11 +1,9 @@
 #include "match/GameManager.h"
 
-#include <cerrno>
-#include <cmath>
-#include <cstdlib>
 #include <variant>
 
 #include "platform/core/Statics.h"
+#include "platform/core/TextValues.h"
 
 GameManager* GameManager::sharedObject = nullptr;
 
@@ -61,20 +59,8 @@ json ToJson(const std::string& v) { return v; }
 json ToJson(const TextureRef& v) { return v.empty() ? json() : json(v.id); }
 json ToJson(Vector3 v) { return {v.x, v.y, v.z}; }
 
-bool Parse(const std::string& s, int& out) {
-  if (s.empty()) return false;
-  char* end = nullptr;
-  errno = 0;
-  long long v = std::strtoll(s.c_str(), &end, 10);
-  if (*end || errno || v < INT32_MIN || v > INT32_MAX) return false;
-  out = static_cast<int>(v);
-  return true;
-}
-bool Parse(const std::string& s, bool& out) {
-  if (s == "true" || s == "1") return out = true, true;
-  if (s == "false" || s == "0") return out = false, true;
-  return false;
-}
+bool Parse(const std::string& s, int& out) { return platform::ParseInt(s, out); }
+bool Parse(const std::string& s, bool& out) { return platform::ParseBool(s, out); }
 bool Parse(const std::string& s, std::string& out) {
   out = s;
   return true;
@@ -83,24 +69,7 @@ bool Parse(const std::string& s, TextureRef& out) {
   out.id = s;  // empty: no picture
   return true;
 }
-// "x,y,z"
-bool Parse(const std::string& s, Vector3& out) {
-  float v[3];
-  const char* p = s.c_str();
-  for (int i = 0; i < 3; ++i) {
-    char* end = nullptr;
-    v[i] = std::strtof(p, &end);
-    if (end == p || !std::isfinite(v[i])) return false;
-    p = end;
-    if (i < 2) {
-      if (*p != ',') return false;
-      ++p;
-    }
-  }
-  if (*p) return false;
-  out = {v[0], v[1], v[2]};
-  return true;
-}
+bool Parse(const std::string& s, Vector3& out) { return platform::ParseVector3(s, out); }  // "x,y,z"
 
 json WriteGameSection() {
   GameManager& gm = GameManager::SharedObject();

@@ -8,6 +8,7 @@
 #include "platform/core/Runtime.h"
 #include "platform/core/Time.h"
 #include "platform/physics/Rigidbody.h"
+#include "throwins/HandOver.h"
 
 using namespace platform;
 using steering::HeadingTo;
@@ -78,8 +79,10 @@ bool OpponentFieldPlayer::BallKnown() const { return FootBall && FootBallScript;
 
 void OpponentFieldPlayer::Update() {
   if (!BallKnown()) return;  // no ball in the scene: idle
-  if (FoulPending()) {
-    if (!(rules_.handsOverThrowIn && HandOverThrowIn())) HoldForSetPiece();
+  if (throwins::FoulPending()) {
+    // The throw-in handler takes over until the flags clear; without one the
+    // player stands like the other lines.
+    if (!(rules_.handsOverThrowIn && throwins::HandOver(*this, kThrowInHandler))) HoldForSetPiece();
     return;
   }
   Transform* self = transform();
@@ -117,24 +120,6 @@ void OpponentFieldPlayer::Update() {
 }
 
 bool OpponentFieldPlayer::Ready() const { return GameManager::SharedObject().IsGameReady; }
-
-bool OpponentFieldPlayer::FoulPending() const {
-  const GameManager& gm = GameManager::SharedObject();
-  return gm.OpponentMadeFoul || gm.PlayerMadeFoul;
-}
-
-// The throw-in handler on this object takes over until the flags clear; it
-// switches this component back on. Without a handler nobody would, so the
-// player then stands like the other lines.
-bool OpponentFieldPlayer::HandOverThrowIn() {
-  for (Component* c : gameObject()->GetComponents<Component>()) {
-    if (c == this || c->typeName() != kThrowInHandler) continue;
-    setEnabled(false);
-    c->setEnabled(true);
-    return true;
-  }
-  return false;
-}
 
 void OpponentFieldPlayer::HoldForSetPiece() {
   transform()->setRotation(LookAlong(BallPosition() - transform()->position(), transform()->rotation()));

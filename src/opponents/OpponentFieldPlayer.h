@@ -76,8 +76,6 @@ class OpponentFieldPlayer : public platform::Component {
  private:
   bool BallKnown() const;
   bool Ready() const;
-  bool FoulPending() const;
-  bool HandOverThrowIn();
   void HoldForSetPiece();
   void Release();
   void Tackle();

@@ -10,6 +10,7 @@
 #include "platform/core/Time.h"
 #include "platform/input/Gamepad.h"
 #include "platform/input/Input.h"
+#include "throwins/HandOver.h"
 
 using namespace platform;
 
@@ -131,31 +132,14 @@ Vector3 Player::BallPosition() const {
   return ball ? ball->transform()->position() : Vector3(0);
 }
 
-bool Player::FoulPending() const {
-  const GameManager& gm = GameManager::SharedObject();
-  return gm.OpponentMadeFoul || gm.PlayerMadeFoul;
-}
-
-// Only when the handler is there: switched off without one, nothing would
-// ever switch this player on again.
-bool Player::HandOverThrowIn() {
-  for (Component* c : gameObject()->GetComponents<Component>()) {
-    if (c == this || c->typeName() != kThrowInHandler) continue;
-    setEnabled(false);
-    c->setEnabled(true);
-    return true;
-  }
-  return false;
-}
-
 void Player::Update() {
   if (noControls) {
     StartClip(kIdle);
     return;
   }
   // A throw-in is the handler's; without one this player waits it out.
-  if (FoulPending()) {
-    HandOverThrowIn();
+  if (throwins::FoulPending()) {
+    throwins::HandOver(*this, kThrowInHandler);
     return;
   }
   BallScript* ball = theBallScript.get();

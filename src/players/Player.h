@@ -85,6 +85,7 @@ class Player final : public platform::Component {
   void Steer();
   void ReadTouches();
   bool ReadTouch(const platform::Touch& touch);  // false ends the walk over the touches
+  bool ReadSprint(platform::Vector2 at, bool ended);
   void Sprint();
   void ReadKeys();
   void TryTackle();
@@ -96,8 +97,6 @@ class Player final : public platform::Component {
   void TurnToward(platform::Vector3 target);
   void RunToward(platform::Vector3 target);
   platform::Vector3 BallPosition() const;
-  bool FoulPending() const;
-  bool HandOverThrowIn();
 
   // Clips; an object without an animation component plays nothing.
   platform::Animation* Clips() const;

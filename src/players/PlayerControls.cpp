@@ -38,6 +38,20 @@ void Player::ReadTouches() {
     if (!ReadTouch(t)) break;
 }
 
+// Sprint is held while a touch is on its button and let go by any release;
+// true when the touch was the sprint's, which reads no other button.
+bool Player::ReadSprint(Vector2 at, bool ended) {
+  if (sprintButtonRect.Contains(at) && !ended) {
+    sprintButtonPressed = true;
+    return true;
+  }
+  if (ended && sprintButtonPressed) {
+    sprintButtonPressed = false;
+    return true;
+  }
+  return false;
+}
+
 // One touch, compared in GUI space. A button fires on the release of any
 // touch while it is held: the releasing finger need not be over it.
 bool Player::ReadTouch(const Touch& touch) {
@@ -46,14 +60,7 @@ bool Player::ReadTouch(const Touch& touch) {
   const bool ended = phase == TouchPhase::Ended;
 
   if (phase != TouchPhase::Canceled && HasTheBall()) {
-    if (sprintButtonRect.Contains(at) && !ended) {
-      sprintButtonPressed = true;
-      return false;
-    }
-    if (ended && sprintButtonPressed) {
-      sprintButtonPressed = false;
-      return false;
-    }
+    if (ReadSprint(at, ended)) return false;
     if (passButtonRect.Contains(at) && !ended) {
       passButtonPressed = true;
     } else if (ended && passButtonPressed) {
@@ -76,14 +83,7 @@ bool Player::ReadTouch(const Touch& touch) {
   } else if (HasTheBall()) {
     if (progress > 0) StartSequence(KickTheBall());
   } else {
-    if (sprintButtonRect.Contains(at) && !ended) {
-      sprintButtonPressed = true;
-      return false;
-    }
-    if (ended && sprintButtonPressed) {
-      sprintButtonPressed = false;
-      return false;
-    }
+    if (ReadSprint(at, ended)) return false;
     if (tackleButtonRect.Contains(at) && !ended) {
       tackleButtonPressed = true;
     } else if (ended && tackleButtonPressed) {

@@ -11,10 +11,6 @@ using namespace throwins;
 
 namespace throwins {
 
-bool FoulPending() {
-  const GameManager& gm = GameManager::SharedObject();
-  return gm.OpponentMadeFoul || gm.PlayerMadeFoul;
-}
 
 void Face(Transform& who, Vector3 target) {
   Vector3 d = target - who.position();

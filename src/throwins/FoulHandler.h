@@ -2,8 +2,10 @@
 #include "match/BallScript.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Registry.h"
 #include "platform/core/Transform.h"
 #include "platform/math/Math.h"
+#include "throwins/HandOver.h"
 
 // What both sides' throw-in handlers share. A handler sits disabled beside a
 // field behaviour on a player's object; the field behaviour switches it on
@@ -43,8 +45,19 @@ class FoulHandler : public platform::Component {
   static platform::Vector3 FoulPosition();
 };
 
+// The editor fields of what FoulHandler holds, for each handler's registration.
+template <class T>
+void RegisterFoulHandlerFields(platform::TypeBuilder<T>& r) {
+  using platform::Ref;
+  r.field("foulWall1", static_cast<Ref<platform::Transform> T::*>(&T::foulWall1))
+      .field("foulWall2", static_cast<Ref<platform::Transform> T::*>(&T::foulWall2))
+      .field("ballScript", static_cast<Ref<BallScript> T::*>(&T::ballScript))
+      .field("LeftHand", static_cast<Ref<platform::Transform> T::*>(&T::LeftHand))
+      .field("FootBall", static_cast<Ref<platform::GameObject> T::*>(&T::FootBall))
+      .field("throwing", static_cast<bool T::*>(&T::throwing));
+}
+
 namespace throwins {
-bool FoulPending();
 // Turns `who` to look along the full vector to `target`; stays as it is when already there.
 void Face(platform::Transform& who, platform::Vector3 target);
 }  // namespace throwins

@@ -10,17 +10,12 @@ using namespace throwins;
 
 REGISTER_COMPONENT(OpponentFoulHandler) {
   using T = OpponentFoulHandler;
-  r.field("foulWall1", static_cast<Ref<Transform> T::*>(&T::foulWall1))
-      .field("foulWall2", static_cast<Ref<Transform> T::*>(&T::foulWall2))
-      .field("ballScript", static_cast<Ref<BallScript> T::*>(&T::ballScript))
-      .field("LeftHand", static_cast<Ref<Transform> T::*>(&T::LeftHand))
-      .field("playerScript", &T::playerScript)
+  RegisterFoulHandlerFields(r);
+  r.field("playerScript", &T::playerScript)
       .field("player1", &T::player1)
       .field("player2", &T::player2)
       .field("player3", &T::player3)
-      .field("player4", &T::player4)
-      .field("FootBall", static_cast<Ref<GameObject> T::*>(&T::FootBall))
-      .field("throwing", static_cast<bool T::*>(&T::throwing));
+      .field("player4", &T::player4);
 }
 
 void OpponentFoulHandler::Start() {

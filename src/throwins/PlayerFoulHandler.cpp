@@ -22,22 +22,17 @@ constexpr float kButtonSize = 110;
 
 REGISTER_COMPONENT(PlayerFoulHandler) {
   using T = PlayerFoulHandler;
-  r.field("foulWall1", static_cast<Ref<Transform> T::*>(&T::foulWall1))
-      .field("foulWall2", static_cast<Ref<Transform> T::*>(&T::foulWall2))
-      .field("passButton", &T::passButton)
+  RegisterFoulHandlerFields(r);
+  r.field("passButton", &T::passButton)
       .field("passButtonSel", &T::passButtonSel)
       .field("passButtonPressed", &T::passButtonPressed)
       .field("passButtonRect", &T::passButtonRect)
-      .field("ballScript", static_cast<Ref<BallScript> T::*>(&T::ballScript))
       .field("players", &T::players)
-      .field("LeftHand", static_cast<Ref<Transform> T::*>(&T::LeftHand))
       .field("playerScript", &T::playerScript)
       .field("player1", &T::player1)
       .field("player2", &T::player2)
       .field("player3", &T::player3)
       .field("player4", &T::player4)
-      .field("FootBall", static_cast<Ref<GameObject> T::*>(&T::FootBall))
-      .field("throwing", static_cast<bool T::*>(&T::throwing))
       .field("foulTime", &T::foulTime);
 }
 

@@ -58,9 +58,13 @@ TEST(Clips, EveryNameTheGamePlaysExistsWithALengthThatFitsItsTiming) {
       for (size_t i = 0; i < tr.keys.size(); ++i) {
         EXPECT_GE(tr.keys[i].t, 0) << c.name;
         EXPECT_LE(tr.keys[i].t, clip->length + 1e-4f) << c.name << " " << tr.bone;
-        if (i) EXPECT_GT(tr.keys[i].t, tr.keys[i - 1].t) << c.name << " " << tr.bone;
+        if (i) {
+          EXPECT_GT(tr.keys[i].t, tr.keys[i - 1].t) << c.name << " " << tr.bone;
+        }
       }
-      if (clip->rig == Rig::Player) EXPECT_GE(BoneIndex(tr.bone), 0) << c.name << ": no bone " << tr.bone;
+      if (clip->rig == Rig::Player) {
+        EXPECT_GE(BoneIndex(tr.bone), 0) << c.name << ": no bone " << tr.bone;
+      }
     }
   }
 }
@@ -89,7 +93,9 @@ TEST(Clips, StrikesAndReleasesAreMarkedAtTheGameTimes) {
   // The throw-in is held at its first frame while the thrower aims: both hands above the head then.
   const ClipDef* throwIn = FindClip("saque_banda");
   for (const BoneTrack& tr : throwIn->rotations)
-    if (tr.bone.starts_with("UpperArm")) EXPECT_LT(tr.keys.front().v.x, -140) << tr.bone;
+    if (tr.bone.starts_with("UpperArm")) {
+      EXPECT_LT(tr.keys.front().v.x, -140) << tr.bone;
+    }
 }
 
 TEST(Clips, EverySetNamesOnlyKnownClipsAndTheFilesAreUpToDate) {

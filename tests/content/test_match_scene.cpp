@@ -129,7 +129,9 @@ TEST_F(MatchSceneTest, KickOffsFindTheirReceivers) {
   EXPECT_TRUE(found);
   // Everyone starts in their own half, outside the centre circle but the taker.
   for (GameObject* p : tagged("Player"))
-    if (p != taker) EXPECT_LT(p->transform()->position().x, 0) << p->name;
+    if (p != taker) {
+      EXPECT_LT(p->transform()->position().x, 0) << p->name;
+    }
   for (GameObject* p : tagged("AIStriker")) EXPECT_GT(glm::length(p->transform()->position()), 9.15f);
 }
 

@@ -8,6 +8,7 @@
 #include <ostream>
 #include <string>
 
+#include "GameExpect.h"
 #include "goalkeepers/GoalkeeperSave.h"
 #include "goalkeepers/OpponentGolie.h"
 #include "goalkeepers/OpponentGolieKick.h"
@@ -122,17 +123,6 @@ class KeeperFixture : public ::testing::Test {
     ball->isKicked = true;
   }
 
-  static void ExpectNear(platform::Vector3 actual, platform::Vector3 expected, float tolerance = 1e-3f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-  }
-  static int LogCount(const std::string& text) {
-    int n = 0;
-    for (const auto& e : platform::Debug::Entries())
-      if (e.text == text) ++n;
-    return n;
-  }
 
   GameManager* gm = nullptr;
   platform::GameObject* ballObject = nullptr;

@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "GameExpect.h"
 #include "audio/AudioManager.h"
 #include "match/BallScript.h"
 #include "match/GameManager.h"
@@ -211,17 +212,6 @@ class MatchFlowTest : public ::testing::Test {
     return n;
   }
 
-  static void ExpectNear(platform::Vector3 actual, platform::Vector3 expected, float tolerance = 1e-3f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-  }
-  static int LogCount(const std::string& text) {
-    int n = 0;
-    for (const auto& e : platform::Debug::Entries())
-      if (e.text == text) ++n;
-    return n;
-  }
   static platform::SettingsStore& Store() { return platform::SettingsStore::Current(); }
 
   GameManager* gm = nullptr;

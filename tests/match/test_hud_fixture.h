@@ -10,6 +10,7 @@
 #include <fstream>
 #include <string>
 
+#include "GameRuntime.h"
 #include "ads/AdsManager.h"
 #include "match/GameManager.h"
 #include "match/Manager.h"
@@ -35,14 +36,8 @@ class HudFixture : public ::testing::Test {
 
   void SetUp() override {
     using namespace platform;
-    Debug::SetEcho(false);
+    gametest::FreshRuntime(kDt, kScreenW, kScreenH, false);
     Runtime& rt = Runtime::Get();
-    rt.Reset();
-    InputFeed::Reset();
-    InputFeed::SetScreenSize(kScreenW, kScreenH);
-    ui::UiSystem::Install();
-    rt.hooks.pollInput = [] { InputFeed::BeginFrame(kDt); };
-    Debug::Clear();
     savedRoot_ = rt.assetRoot;
     WriteStandInScenes();
     gm = &GameManager::SharedObject();

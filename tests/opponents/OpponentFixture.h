@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "GameExpect.h"
 #include "match/BallScript.h"
 #include "match/GameManager.h"
 #include "opponents/AI_DefenderScript.h"
@@ -123,12 +124,6 @@ class OpponentFixture : public ::testing::Test {
   platform::Vector3 BallPosition() const { return ballObject->transform()->position(); }
   static platform::Vector3 Position(const platform::Component* c) { return c->transform()->position(); }
 
-  static int LogCount(const std::string& text) {
-    int n = 0;
-    for (const auto& e : platform::Debug::Entries())
-      if (e.text == text) ++n;
-    return n;
-  }
   static size_t SequencesInFlight() { return platform::Runtime::Get().scheduler().sequenceCount(); }
 
   GameManager* gm = nullptr;
@@ -138,8 +133,3 @@ class OpponentFixture : public ::testing::Test {
   platform::Transform* goal = nullptr;
 };
 
-inline void ExpectNear(platform::Vector3 actual, platform::Vector3 expected, float tolerance = 1e-3f) {
-  EXPECT_NEAR(actual.x, expected.x, tolerance);
-  EXPECT_NEAR(actual.y, expected.y, tolerance);
-  EXPECT_NEAR(actual.z, expected.z, tolerance);
-}

@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "GameRuntime.h"
 #include "match/BallScript.h"
 #include "match/GameManager.h"
 #include "platform/anim/Animation.h"
@@ -30,15 +31,7 @@ class PlayerFixture : public ::testing::Test {
 
   void SetUp() override {
     using namespace platform;
-    Debug::SetEcho(false);
-    Runtime& rt = Runtime::Get();
-    rt.Reset();
-    InputFeed::Reset();
-    InputFeed::SetScreenSize(kScreenW, kScreenH);
-    ui::UiSystem::Install();
-    rt.hooks.pollInput = [] { InputFeed::BeginFrame(kDt); };
-    rt.hooks.animate = [] { AnimationSystem::Advance(Time::deltaTime()); };
-    Debug::Clear();
+    gametest::FreshRuntime(kDt, kScreenW, kScreenH, true);
     gm = &GameManager::SharedObject();
     gm->IsGameReady = true;
     gm->IsFirstHalf = true;

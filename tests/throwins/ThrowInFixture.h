@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "GameRuntime.h"
 #include "match/BallScript.h"
 #include "match/GameManager.h"
 #include "opponents/AI_MidfielderScript.h"
@@ -45,15 +46,7 @@ class ThrowInFixture : public ::testing::Test {
 
   void SetUp() override {
     using namespace platform;
-    Debug::SetEcho(false);
-    Runtime& rt = Runtime::Get();
-    rt.Reset();
-    InputFeed::Reset();
-    InputFeed::SetScreenSize(kScreenW, kScreenH);
-    ui::UiSystem::Install();
-    rt.hooks.pollInput = [] { InputFeed::BeginFrame(kDt); };
-    rt.hooks.animate = [] { AnimationSystem::Advance(Time::deltaTime()); };
-    Debug::Clear();
+    gametest::FreshRuntime(kDt, kScreenW, kScreenH, true);
     gm = &GameManager::SharedObject();
     gm->IsGameReady = true;
     Time::State().time = 10;  // past the ball's take-over windows

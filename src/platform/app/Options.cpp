@@ -1,46 +1,17 @@
 #include "platform/app/Options.h"
 
-#include <cerrno>
-#include <cmath>
-#include <cstdlib>
+#include "platform/core/TextValues.h"
+
 
 namespace platform {
 namespace {
-
-bool ParseFloat(const std::string& s, float* out) {
-  char* end = nullptr;
-  float v = std::strtof(s.c_str(), &end);
-  if (s.empty() || *end || !std::isfinite(v)) return false;
-  *out = v;
-  return true;
-}
-
-bool ParseLong(const std::string& s, long* out) {
-  char* end = nullptr;
-  errno = 0;
-  long v = std::strtol(s.c_str(), &end, 10);
-  if (s.empty() || *end || errno) return false;
-  *out = v;
-  return true;
-}
 
 // NAME=x,y,z
 bool ParseNamedVector(const std::string& s, NamedVector* out) {
   auto eq = s.rfind('=');
   if (eq == std::string::npos || eq == 0) return false;
   out->name = s.substr(0, eq);
-  std::string rest = s.substr(eq + 1);
-  float v[3];
-  size_t start = 0;
-  for (int i = 0; i < 3; ++i) {
-    size_t comma = rest.find(',', start);
-    if ((i < 2) != (comma != std::string::npos)) return false;
-    std::string part = rest.substr(start, i < 2 ? comma - start : std::string::npos);
-    if (!ParseFloat(part, &v[i])) return false;
-    start = comma + 1;
-  }
-  out->value = {v[0], v[1], v[2]};
-  return true;
+  return ParseVector3(s.substr(eq + 1), out->value);
 }
 
 }  // namespace
@@ -93,21 +64,21 @@ bool ParseOptions(int argc, char** argv, Options* o, std::string* error) {
     } else if (a == "--quick-half") {
       o->quickHalf = true;
     } else if (a == "--dt") {
-      if (!value(&v) || !ParseFloat(v, &o->dt) || o->dt <= 0 || o->dt > 1) return fail("--dt needs seconds in (0, 1]");
+      if (!value(&v) || !ParseFloat(v, o->dt) || o->dt <= 0 || o->dt > 1) return fail("--dt needs seconds in (0, 1]");
       o->fixedDt = true;
     } else if (a == "--scene") {
       if (!value(&o->scene) || o->scene.empty()) return fail("--scene needs a scene name or file");
     } else if (a == "--seconds") {
       float s;
-      if (!value(&v) || !ParseFloat(v, &s) || s < 0) return fail("--seconds needs a number of seconds");
+      if (!value(&v) || !ParseFloat(v, s) || s < 0) return fail("--seconds needs a number of seconds");
       o->seconds = s;
     } else if (a == "--frames") {
       long n;
-      if (!value(&v) || !ParseLong(v, &n) || n < 0) return fail("--frames needs a whole number");
+      if (!value(&v) || !ParseLong(v, n) || n < 0) return fail("--frames needs a whole number");
       o->frames = n;
     } else if (a == "--seed") {
       long n;
-      if (!value(&v) || !ParseLong(v, &n) || n < 0) return fail("--seed needs a whole number");
+      if (!value(&v) || !ParseLong(v, n) || n < 0) return fail("--seed needs a whole number");
       o->seed = static_cast<unsigned long long>(n);
     } else if (a == "--data-dir") {
       if (!value(&o->dataDir) || o->dataDir.empty()) return fail("--data-dir needs a directory");
@@ -131,12 +102,12 @@ bool ParseOptions(int argc, char** argv, Options* o, std::string* error) {
       if (!value(&o->traceFile) || o->traceFile.empty()) return fail("--trace needs a file");
     } else if (a == "--every") {
       long n;
-      if (!value(&v) || !ParseLong(v, &n) || n < 1 || n > 1000000) return fail("--every needs a whole number of frames");
+      if (!value(&v) || !ParseLong(v, n) || n < 1 || n > 1000000) return fail("--every needs a whole number of frames");
       o->traceEvery = static_cast<int>(n);
     } else if (a == "--screenshot") {
       if (!value(&o->screenshotFile) || o->screenshotFile.empty()) return fail("--screenshot needs a file");
     } else if (a == "--at") {
-      if (!value(&v) || !ParseFloat(v, &o->screenshotAt) || o->screenshotAt < 0) return fail("--at needs seconds");
+      if (!value(&v) || !ParseFloat(v, o->screenshotAt) || o->screenshotAt < 0) return fail("--at needs seconds");
     } else {
       return fail("unknown option \"" + a + "\" (see --help)");
     }

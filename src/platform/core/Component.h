@@ -75,8 +75,6 @@ class Component : public Object {
   virtual void OnPointerExit() {}
   virtual void OnApplicationPause(bool) {}
 
-  uint8_t hooks() const { return hooks_; }
-
  private:
   friend class GameObject;
   friend class Scene;

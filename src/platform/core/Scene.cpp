@@ -152,21 +152,6 @@ void Scene::EnsureStarted(Component& c) {
   c.Start();
 }
 
-void Scene::forEachLive(const std::function<void(Component&)>& fn) {
-  // Objects created during the pass wait for the next one.
-  std::vector<GameObject*> snapshot = objects();
-  for (GameObject* go : snapshot) {
-    if (go->destroyed_ || !go->activeInHierarchy()) continue;
-    for (size_t i = 0; i < go->components_.size(); ++i) {
-      Component* c = go->components_[i].get();
-      if (!c->isActiveAndEnabled() || !c->awoken_) continue;
-      EnsureStarted(*c);
-      if (c->isActiveAndEnabled()) fn(*c);
-      if (!go->activeInHierarchy()) break;
-    }
-  }
-}
-
 // Only the components that override the handler; one made during the pass
 // waits for the next. Destruction is deferred, so the copy stays valid.
 void Scene::dispatch(Hook hook, const std::function<void(Component&)>& fn) {

@@ -60,9 +60,6 @@ class Scene {
   void onGUI();
   void applicationPause(bool paused);
   void processDestroyed();
-  // Calls fn for every enabled component of every active object, starting
-  // a component first if it has not started.
-  void forEachLive(const std::function<void(Component&)>& fn);
   // The object's place in objects(), or -1.
   long indexOf(const GameObject* go);
   // A component was added to one of the scene's objects.

@@ -1,8 +1,7 @@
 #include "platform/core/Statics.h"
 
-#include <cerrno>
-#include <cmath>
-#include <cstdlib>
+#include "platform/core/TextValues.h"
+
 #include <map>
 
 namespace platform {
@@ -20,28 +19,6 @@ std::map<std::string, std::function<nlohmann::json()>>& Sections() {
   return sections;
 }
 
-bool ParseBool(const std::string& s, bool& out) {
-  if (s == "true" || s == "1") return out = true, true;
-  if (s == "false" || s == "0") return out = false, true;
-  return false;
-}
-bool ParseInt(const std::string& s, int& out) {
-  if (s.empty()) return false;
-  char* end = nullptr;
-  errno = 0;
-  long long v = std::strtoll(s.c_str(), &end, 10);
-  if (*end || errno || v < INT32_MIN || v > INT32_MAX) return false;
-  out = static_cast<int>(v);
-  return true;
-}
-bool ParseFloat(const std::string& s, float& out) {
-  if (s.empty()) return false;
-  char* end = nullptr;
-  float v = std::strtof(s.c_str(), &end);
-  if (*end || !std::isfinite(v)) return false;
-  out = v;
-  return true;
-}
 }  // namespace
 
 namespace Statics {

@@ -1,7 +1,6 @@
 // Turning the step's pairs into enter, stay and exit calls, delivered after
 // the step in scene order.
 #include <algorithm>
-#include <unordered_map>
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"

@@ -5,7 +5,7 @@
 
 namespace platform {
 
-class BlobShadow : public Component {
+class BlobShadow final : public Component {
  public:
   float radius = 0.5f;     // metres, at the ground
   float strength = 0.55f;  // darkness at the centre, 0..1

@@ -55,7 +55,7 @@ struct MeshInstance {
   Color color;  // multiplies the material's colour
 };
 
-class InstancedMeshRenderer : public Component {
+class InstancedMeshRenderer final : public Component {
  public:
   MeshRef mesh;
   Material material;

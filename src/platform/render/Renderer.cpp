@@ -380,29 +380,30 @@ void Renderer::RenderScene(int width, int height) {
   d.instOpaque.clear();
   d.instTransparent.clear();
   d.shadows.clear();
-  Runtime::Get().scene().forEachLive([&](Component& c) {
-    if (auto* r = dynamic_cast<MeshRenderer*>(&c)) {
-      Mesh* m = r->sharedMesh();
-      if (!m) return;
-      glm::mat4 model = r->transform()->localToWorld();
-      Bounds b = m->bounds();
-      Vector3 centre = Vector3(model * glm::vec4(b.center, 1));
-      if (!frustum.sees(centre, b.radius * MaxScale(model))) {
-        d.stats.culled++;
-        return;
-      }
-      Item it{r, m, model, glm::length(centre - eye)};
-      (r->material.alpha == AlphaMode::Transparent ? d.transparent : d.opaque).push_back(it);
-    } else if (auto* ir = dynamic_cast<InstancedMeshRenderer*>(&c)) {
-      Mesh* m = ir->sharedMesh();
-      if (!m) return;
-      glm::mat4 model = ir->transform()->localToWorld();
-      InstancedItem it{ir, m, model, glm::length(Vector3(model[3]) - eye)};
-      (ir->material.alpha == AlphaMode::Transparent ? d.instTransparent : d.instOpaque).push_back(it);
-    } else if (auto* s = dynamic_cast<BlobShadow*>(&c)) {
-      d.shadows.push_back(s);
+  // The scene keeps each kind's list; disabled ones are skipped here.
+  Scene& scene = Runtime::Get().scene();
+  for (MeshRenderer* r : scene.FindObjectsOfType<MeshRenderer>()) {
+    Mesh* m = r->enabled() ? r->sharedMesh() : nullptr;
+    if (!m) continue;
+    glm::mat4 model = r->transform()->localToWorld();
+    Bounds b = m->bounds();
+    Vector3 centre = Vector3(model * glm::vec4(b.center, 1));
+    if (!frustum.sees(centre, b.radius * MaxScale(model))) {
+      d.stats.culled++;
+      continue;
     }
-  });
+    Item it{r, m, model, glm::length(centre - eye)};
+    (r->material.alpha == AlphaMode::Transparent ? d.transparent : d.opaque).push_back(it);
+  }
+  for (InstancedMeshRenderer* ir : scene.FindObjectsOfType<InstancedMeshRenderer>()) {
+    Mesh* m = ir->enabled() ? ir->sharedMesh() : nullptr;
+    if (!m) continue;
+    glm::mat4 model = ir->transform()->localToWorld();
+    InstancedItem it{ir, m, model, glm::length(Vector3(model[3]) - eye)};
+    (ir->material.alpha == AlphaMode::Transparent ? d.instTransparent : d.instOpaque).push_back(it);
+  }
+  for (BlobShadow* s : scene.FindObjectsOfType<BlobShadow>())
+    if (s->enabled()) d.shadows.push_back(s);
 
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
