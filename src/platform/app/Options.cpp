@@ -32,7 +32,7 @@ std::string UsageText() {
   --set Class.field=VALUE      set a match-state field or class-wide flag before the first frame
   --place NAME=x,y,z           move the first object of that name before the first frame
   --push NAME=vx,vy,vz         give that object's rigid body this velocity on the first physics step
-  --ads fill|nofill|fail       how the local ad networks answer (default fill)
+  --ads fill|nofill|fail|null  how the local ad networks answer (default fill)
   --quick-half                 one match-clock tick per frame
   --clock YYYY-MM-DDTHH:MM:SS  the local time the clock service starts from
   --dump FILE|-                at the end, write the state as JSON
@@ -92,8 +92,8 @@ bool ParseOptions(int argc, char** argv, Options* o, std::string* error) {
       if (!value(&v) || !ParseNamedVector(v, &nv)) return fail(a + " needs NAME=x,y,z");
       (a == "--place" ? o->places : o->pushes).push_back(nv);
     } else if (a == "--ads") {
-      if (!value(&o->ads) || (o->ads != "fill" && o->ads != "nofill" && o->ads != "fail"))
-        return fail("--ads takes fill, nofill or fail");
+      if (!value(&o->ads) || (o->ads != "fill" && o->ads != "nofill" && o->ads != "fail" && o->ads != "null"))
+        return fail("--ads takes fill, nofill, fail or null");
     } else if (a == "--clock") {
       if (!value(&o->clock)) return fail("--clock needs YYYY-MM-DDTHH:MM:SS");
     } else if (a == "--dump") {
