@@ -7,6 +7,12 @@ namespace {
 namespace Consent = platform::ads::Consent;
 namespace Overlay = platform::ads::Overlay;
 
+// Settings whose test devices name this one.
+nlohmann::json OnThisDevice(nlohmann::json changes = nlohmann::json::object()) {
+  changes["testDevices"] = {Consent::kDeviceHashedId, "9E27B6C1D04F3A85E6C2B17D0A94F3E6"};
+  return changes;
+}
+
 TEST_F(AdsTest, TheConsentFormShowsOnceAndItsAnswerIsKept) {
   struct Case {
     const char* button;
@@ -15,7 +21,7 @@ TEST_F(AdsTest, TheConsentFormShowsOnceAndItsAnswerIsKept) {
   for (const Case& c : cases) {
     platform::Runtime::Get().Reset();
     gametest::FreshRuntime(kDt, 1280, 720, false);
-    Make(WriteSettings({}));  // the shipped list names this device
+    Make(WriteSettings(OnThisDevice()));
     Seconds(0.4f);
     EXPECT_FALSE(Overlay::ConsentFormUp()) << "asked after half a second";
     Seconds(1);
@@ -38,25 +44,25 @@ TEST_F(AdsTest, TheConsentFormShowsOnceAndItsAnswerIsKept) {
     platform::Runtime::Get().Reset();
     gametest::FreshRuntime(kDt, 1280, 720, false);
     platform::SettingsStore::Current().SetInt(Consent::kStoreKey, kept["int"][Consent::kStoreKey].get<int>());
-    Make(WriteSettings({}));
+    Make(WriteSettings(OnThisDevice()));
     Seconds(2);
     EXPECT_FALSE(Overlay::ConsentFormUp()) << c.button;
   }
 }
 
 TEST_F(AdsTest, NoFormOffTheTestDevicesOrWithoutOne) {
-  Ready();  // this device is not listed
+  Ready(WriteSettings({}));  // the shipped list does not name this device
   EXPECT_FALSE(Overlay::ConsentFormUp());
   EXPECT_EQ(Consent::status(), Consent::Status::NotRequired);
   platform::Runtime::Get().Reset();
   gametest::FreshRuntime(kDt, 1280, 720, false);
-  Make(WriteSettings({{"networks", {{"first", {{"answer", "null"}}}}}}));
+  Make(WriteSettings(OnThisDevice({{"networks", {{"first", {{"answer", "null"}}}}}})));
   Seconds(2);
   EXPECT_FALSE(Overlay::ConsentFormUp()) << "no form is available";
 }
 
 TEST_F(AdsTest, AConsentUpdateErrorGoesToTheErrorLogAndEndsTheStep) {
-  Make(WriteSettings({{"networks", {{"first", {{"answer", "fail"}}}}}}));
+  Make(WriteSettings(OnThisDevice({{"networks", {{"first", {{"answer", "fail"}}}}}})));
   Seconds(2);
   EXPECT_EQ(LoggedStarting("Consent information update failed: ", true), 1);
   EXPECT_FALSE(Overlay::ConsentFormUp());
