@@ -2,6 +2,8 @@
 // the app-open ad's expiry and the resume rule.
 #include "AdsFixture.h"
 #include "platform/core/Time.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Graphics.h"
 #include "platform/services/Clock.h"
 
 namespace {
@@ -63,6 +65,33 @@ TEST_F(AdsTest, TheBackKeyClosesTheAdAndReachesNothingElse) {
   Frames(3);
   EXPECT_FALSE(Up());
   EXPECT_EQ(probe->seen, 0);
+}
+
+// A game button under the ad (here one that shows the banner) hears no touch
+// while the ad is up, and works again after it.
+TEST_F(AdsTest, TouchesReachOnlyTheAdWhileItIsUp) {
+  Ready();
+  platform::GameObject* canvas = platform::CreateObject("Game Canvas");
+  canvas->AddComponent<platform::ui::Canvas>();
+  canvas->AddComponent<platform::ui::RectTransform>();
+  platform::GameObject* under = platform::CreateObject("Under", canvas->transform());
+  auto* rt = under->AddComponent<platform::ui::RectTransform>();
+  rt->anchorMin = {0, 0};
+  rt->anchorMax = {1, 1};
+  rt->sizeDelta = {0, 0};
+  under->AddComponent<platform::ui::Image>();
+  auto* button = under->AddComponent<platform::ui::Button>();
+  platform::ui::ButtonCall call;
+  call.target = ads->gameObject();
+  call.method = "showBanner";
+  button->onClick.push_back(call);
+  ads->ShowInterstitail();
+  Frames();
+  ASSERT_TRUE(Tap("Under"));
+  EXPECT_EQ(Logged("Showing banner view."), 0);
+  ASSERT_TRUE(Tap("Ad Close"));
+  ASSERT_TRUE(Tap("Under"));
+  EXPECT_EQ(Logged("Showing banner view."), 1);
 }
 
 TEST_F(AdsTest, ShowInterstitailWhenNotReadyLogsAndLoadsAnother) {
