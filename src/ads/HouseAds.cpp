@@ -64,10 +64,11 @@ void Flag(Canvas& c, const content::FlagSpec& flag, int x, int y, int w, int h) 
     }
 }
 
-// Stripes of grass under a night sky, the look every house ad shares.
-void Backdrop(Canvas& c, Color top, Color bottom) {
+// Stripes of grass under a night sky, the look every house ad shares; the
+// grass starts at `horizon` (a fraction of the height), below the text.
+void Backdrop(Canvas& c, Color top, Color bottom, float horizon) {
   c.gradientRoundRect(0, 0, c.width(), c.height(), 0, top, bottom);
-  float y0 = c.height() * 0.72f;
+  float y0 = c.height() * horizon;
   for (int k = 0; k < 8; ++k)
     c.fillRect(k * c.width() / 8.0f, y0, c.width() / 8.0f + 1, c.height() - y0, k % 2 ? Rgb(36, 122, 54) : Rgb(44, 138, 62));
   c.fillRect(0, y0, c.width(), std::max(2.0f, c.height() * 0.008f), Rgb(230, 240, 230));
@@ -84,23 +85,24 @@ Image Paint(const std::string& art, Shape shape) {
   Canvas c(sz.w, sz.h, Rgb(0, 0, 0));
   const float W = sz.w, H = sz.h;
   bool wide = shape != Shape::Rectangle;
+  const float horizon = shape == Shape::Banner ? 0.9f : shape == Shape::Rectangle ? 0.86f : 0.8f;
   Color white = Rgb(255, 255, 255);
   if (art == "cup") {
-    Backdrop(c, Rgb(18, 26, 70), Rgb(60, 28, 96));
+    Backdrop(c, Rgb(18, 26, 70), Rgb(60, 28, 96), horizon);
     if (shape == Shape::Banner) {
-      Trophy(c, H * 0.7f, H * 0.5f, H * 0.8f);
-      c.text("WIN THE INTERNATIONAL CUP", W * 0.52f, H * 0.36f, H * 0.3f, white);
-      c.text("32 teams - 8 groups - 4 knockout rounds", W * 0.52f, H * 0.72f, H * 0.2f, Rgb(250, 220, 120), false);
+      Trophy(c, H * 1.05f, H * 0.5f, H * 0.8f);
+      c.text("WIN THE INTERNATIONAL CUP", W * 0.58f, H * 0.34f, H * 0.3f, white);
+      c.text("32 teams - 8 groups - 4 knockout rounds", W * 0.58f, H * 0.68f, H * 0.2f, Rgb(250, 220, 120), false);
     } else {
-      Trophy(c, wide ? W * 0.27f : W * 0.5f, wide ? H * 0.47f : H * 0.36f, wide ? H * 0.62f : H * 0.42f);
-      float tx = wide ? W * 0.66f : W * 0.5f, ty = wide ? H * 0.3f : H * 0.68f;
+      Trophy(c, wide ? W * 0.23f : W * 0.5f, wide ? H * 0.47f : H * 0.3f, wide ? H * 0.62f : H * 0.36f);
+      float tx = wide ? W * 0.66f : W * 0.5f, ty = wide ? H * 0.3f : H * 0.6f;
       c.text("WIN THE", tx, ty - H * 0.07f, H * (wide ? 0.07f : 0.07f), Rgb(250, 220, 120));
       c.text("INTERNATIONAL CUP", tx, ty + H * 0.02f, H * (wide ? 0.085f : 0.075f), white);
       c.text("32 teams, 8 groups, 4 knockout rounds", tx, ty + H * 0.1f, H * 0.04f, Rgb(220, 226, 240), false);
-      CallToAction(c, "PLAY THE CUP", tx, wide ? H * 0.6f : H * 0.9f, H * (wide ? 0.09f : 0.08f));
+      CallToAction(c, "PLAY THE CUP", tx, wide ? H * 0.6f : H * 0.78f, H * (wide ? 0.09f : 0.08f));
     }
   } else if (art == "teams") {
-    Backdrop(c, Rgb(10, 40, 90), Rgb(20, 90, 140));
+    Backdrop(c, Rgb(10, 40, 90), Rgb(20, 90, 140), horizon);
     const auto& teams = content::Teams().quick;
     int n = std::min<int>(static_cast<int>(teams.size()), shape == Shape::Banner ? 6 : shape == Shape::Rectangle ? 9 : 12);
     int cols = shape == Shape::Banner ? 6 : shape == Shape::Rectangle ? 3 : 6;
@@ -115,23 +117,23 @@ Image Paint(const std::string& art, Shape shape) {
     if (shape == Shape::Banner) {
       c.text("52 NATIONAL TEAMS", W * 0.25f, H * 0.5f, H * 0.3f, white);
     } else {
-      float ty = shape == Shape::Rectangle ? H * 0.72f : H * 0.62f;
+      float ty = shape == Shape::Rectangle ? H * 0.66f : H * 0.58f;
       c.text("PICK FROM 52 NATIONAL TEAMS", W * 0.5f, ty, H * (wide ? 0.075f : 0.06f), white);
       CallToAction(c, "CHOOSE YOUR TEAM", W * 0.5f, ty + H * (wide ? 0.14f : 0.15f), H * (wide ? 0.09f : 0.08f));
     }
   } else {  // modes
-    Backdrop(c, Rgb(8, 60, 40), Rgb(16, 110, 70));
+    Backdrop(c, Rgb(8, 60, 40), Rgb(16, 110, 70), horizon);
     if (shape == Shape::Banner) {
-      Ball(c, H * 0.62f, H * 0.5f, H * 0.36f);
-      c.text("QUICK MATCH OR INTERNATIONAL CUP", W * 0.53f, H * 0.38f, H * 0.27f, white);
-      c.text("Kick off in seconds", W * 0.53f, H * 0.74f, H * 0.2f, Rgb(250, 220, 120), false);
+      Ball(c, H * 0.95f, H * 0.46f, H * 0.34f);
+      c.text("QUICK MATCH OR INTERNATIONAL CUP", W * 0.56f, H * 0.34f, H * 0.26f, white);
+      c.text("Kick off in seconds", W * 0.56f, H * 0.68f, H * 0.2f, Rgb(250, 220, 120), false);
     } else {
-      Ball(c, wide ? W * 0.25f : W * 0.5f, wide ? H * 0.45f : H * 0.32f, wide ? H * 0.2f : H * 0.17f);
-      float tx = wide ? W * 0.64f : W * 0.5f, ty = wide ? H * 0.28f : H * 0.62f;
+      Ball(c, wide ? W * 0.25f : W * 0.5f, wide ? H * 0.45f : H * 0.25f, wide ? H * 0.2f : H * 0.14f);
+      float tx = wide ? W * 0.64f : W * 0.5f, ty = wide ? H * 0.28f : H * 0.48f;
       c.text("QUICK MATCH", tx, ty, H * (wide ? 0.09f : 0.08f), white);
       c.text("or", tx, ty + H * 0.08f, H * 0.05f, Rgb(250, 220, 120), false);
       c.text("INTERNATIONAL CUP", tx, ty + H * 0.16f, H * (wide ? 0.09f : 0.075f), white);
-      CallToAction(c, "PLAY NOW", tx, wide ? H * 0.62f : H * 0.9f, H * (wide ? 0.09f : 0.08f));
+      CallToAction(c, "PLAY NOW", tx, wide ? H * 0.62f : H * 0.8f, H * (wide ? 0.09f : 0.08f));
     }
   }
   return c.take();

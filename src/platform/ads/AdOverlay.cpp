@@ -275,13 +275,13 @@ bool ShowConsentForm(std::function<void(bool)> answered) {
   GameObject* root = Canvas("Consent Form", kConsentOrder);
   Stretch(Panel(root, "Consent Backdrop", {0, 0, 0, 0.72f}));
   GameObject* card = Panel(root, "Consent Card", {0.97f, 0.97f, 0.98f, 1});
-  Rt(card, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {660, 400});
+  Rt(card, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {660, 330});
   GameObject* title = Label(card, "Consent Title", "We value your privacy", 34, kDark);
   Rt(title, {0, 1}, {1, 1}, {0.5f, 1}, {0, -28}, {-60, 44});
   GameObject* body = Label(card, "Consent Body",
-                           "Ads keep this game free. With your consent, our ad partners may use data from this "
+                           "Ads keep this app free. With your consent, our ad partners may use data from this "
                            "device to choose the ads you see and to measure them. Without it you still see ads, "
-                           "only less suited to you. You can change your choice in the settings.",
+                           "only less suited to you.",
                            20, {0.22f, 0.24f, 0.28f, 1}, ui::TextAnchor::UpperLeft, false);
   Rt(body, {0, 1}, {1, 1}, {0.5f, 1}, {0, -96}, {-80, 180});
   GameObject* yes = ButtonOn(card, root, "Consent Yes", "GiveConsent", "Consent", {0.10f, 0.42f, 0.86f, 1}, 24);
