@@ -44,6 +44,7 @@ TEST(AdsInTheGame, TheKickOffWaitsBehindTheInterstitialUntilItsCloseIsTapped) {
   EXPECT_EQ(r.dump["scene"], "MatchScene");
   EXPECT_EQ(Logged(r.dump, "Showing interstitial ad."), 1);
   EXPECT_EQ(Logged(r.dump, "Interstitial ad full screen content closed."), 1);
+  EXPECT_EQ(r.dump["ads"]["fullScreen"], false);
   EXPECT_TRUE(Errors(r.dump["log"]).empty()) << Errors(r.dump["log"]).front();
   // The match's second of delay ran only once the ad had gone.
   const json* first = FirstIn(r.trace, "MatchScene");

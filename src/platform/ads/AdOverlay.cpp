@@ -7,6 +7,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Registry.h"
 #include "platform/core/Runtime.h"
+#include "platform/core/Statics.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Button.h"
@@ -37,6 +38,14 @@ const bool kView = [] {
       .method("GiveConsent", &AdView::GiveConsent)
       .method("RefuseConsent", &AdView::RefuseConsent);
   AddReset([] { Overlay::Reset(); });
+  // What is on the screen, for tests and the bot: {"fullScreen", "closable", "countdown", "consentForm", "pending"}.
+  DumpSections::Add("ads", [] {
+    return nlohmann::json{{"fullScreen", Overlay::FullScreenUp()},
+                          {"closable", Overlay::Closable()},
+                          {"countdown", Overlay::CountdownLeft()},
+                          {"consentForm", Overlay::ConsentFormUp()},
+                          {"pending", PendingCount()}};
+  });
   // Between frames, held ones too: countdowns and the back key, then the networks' answers.
   Runtime::Get().hooks.betweenFrames = [] {
     Overlay::Tick();
