@@ -34,6 +34,7 @@ struct Press {
 
 struct SystemState {
   std::vector<Hit> hits;       // topmost first
+  uint64_t hitsLoad = 0;       // the scene load the hits belong to
   std::map<int, Press> presses;  // by touch id
   std::function<bool(Vector3, Vector2*)> project;
 };
@@ -282,6 +283,7 @@ void BeginGUI() {
   DrawCanvases(dl, hits);
   std::reverse(hits.begin(), hits.end());
   U().hits = std::move(hits);
+  U().hitsLoad = Runtime::Get().sceneLoads;
   DeliverTouches();
   GuiPass::Begin();
 }
@@ -292,7 +294,11 @@ void EndGUI() {
   Present();
 }
 
-const std::vector<Hit>& Hits() { return U().hits; }
+const std::vector<Hit>& Hits() {
+  // Hits laid out before a scene load point at objects that are gone.
+  static const std::vector<Hit> none;
+  return U().hitsLoad == Runtime::Get().sceneLoads ? U().hits : none;
+}
 
 void SetWorldToScreen(std::function<bool(Vector3, Vector2*)> project) { U().project = std::move(project); }
 bool WorldToScreen(Vector3 world, Vector2* pixel) { return U().project && U().project(world, pixel); }
