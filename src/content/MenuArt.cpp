@@ -234,6 +234,11 @@ void PaintSky(Canvas& c) {
     Color row = Mix(Rgb(4, 8, 24), Rgb(26, 48, 100), Clamp(t, 0, 1) * Clamp(t, 0, 1));
     for (int x = 0; x < img.width; ++x) img.set(x, y, row);
   }
+  // Light spilling up out of the bowl over the roof.
+  for (int y = 100; y < 240; ++y) {
+    float a = 0.22f * Smooth(100, 200, static_cast<float>(y));
+    for (int x = 0; x < img.width; ++x) c.blend(x, y, Rgb(70, 100, 170), a * (0.7f + 0.3f * std::cos((x - 640) / 640.f * 1.2f)));
+  }
   // A few faint stars high up, away from the title.
   for (int i = 0; i < 90; ++i) {
     float x = Hash(i, 1) * 1280, y = Hash(i, 2) * 150;
@@ -244,13 +249,24 @@ void PaintSky(Canvas& c) {
 }
 
 // Light thrown up into the haze by a bank of lamps.
+// Added as light ("screen": brightens, never past white), row by row over the circle only.
 void Glow(Canvas& c, float cx, float cy, float radius, Color col, float strength) {
-  Shape(
-      c, {cx - radius, cy - radius, cx + radius, cy + radius}, [=](float px, float py) { return CircleD(px, py, cx, cy, radius); },
-      [=](float px, float py) {
-        float t = 1 - std::hypot(px - cx, py - cy) / radius;
-        return WithAlpha(col, strength * t * t * t);
-      });
+  Image& img = c.image();
+  int y0 = std::max(0, static_cast<int>(cy - radius)), y1 = std::min(img.height - 1, static_cast<int>(cy + radius));
+  for (int y = y0; y <= y1; ++y) {
+    float dy = y + 0.5f - cy, span = std::sqrt(std::max(0.f, radius * radius - dy * dy));
+    int x0 = std::max(0, static_cast<int>(cx - span)), x1 = std::min(img.width - 1, static_cast<int>(cx + span));
+    for (int x = x0; x <= x1; ++x) {
+      float dx = x + 0.5f - cx, t = 1 - std::sqrt(dx * dx + dy * dy) / radius;
+      if (t <= 0) continue;
+      float a = strength * t * t;
+      uint8_t* p = &img.rgba[(static_cast<size_t>(y) * img.width + x) * 4];
+      p[0] = static_cast<uint8_t>(p[0] + (255 - p[0]) * col.r * a);
+      p[1] = static_cast<uint8_t>(p[1] + (255 - p[1]) * col.g * a);
+      p[2] = static_cast<uint8_t>(p[2] + (255 - p[2]) * col.b * a);
+      p[3] = static_cast<uint8_t>(p[3] + (255 - p[3]) * a);
+    }
+  }
 }
 
 // A lattice mast with a bank of lamps; `s` scales it (nearer masts are bigger).
@@ -259,8 +275,8 @@ void PaintTower(Canvas& c, float x, float topY, float footY, float s) {
   float headW = 74 * s, headH = 36 * s;
   float legTop = topY + headH, half0 = 6 * s, half1 = 14 * s;
   // The haze lit by the lamps, behind the mast.
-  Glow(c, x, topY + headH / 2, 300 * s, Rgb(150, 180, 255), 0.42f);
-  Glow(c, x, topY + headH / 2, 130 * s, Rgb(230, 240, 255), 0.5f);
+  Glow(c, x, topY + headH / 2, 340 * s, Rgb(110, 140, 220), 0.6f);
+  Glow(c, x, topY + headH / 2, 150 * s, Rgb(220, 232, 255), 0.6f);
   Vector2 l0{x - half0, legTop}, r0{x + half0, legTop}, l1{x - half1, footY}, r1{x + half1, footY};
   float w = 2.4f * s;
   c.line(l0, l1, w, steel);
@@ -281,7 +297,7 @@ void PaintTower(Canvas& c, float x, float topY, float footY, float s) {
   for (int j = 0; j < rows; ++j)
     for (int i = 0; i < cols; ++i) c.fillCircle(x - headW / 2 + (i + 0.5f) * cw, topY + (j + 0.5f) * rh, cw * 0.36f, Rgb(255, 255, 255));
   // Bloom over the lamps themselves.
-  Glow(c, x, topY + headH / 2, 70 * s, Rgb(255, 255, 250), 0.8f);
+  Glow(c, x, topY + headH / 2, 64 * s, Rgb(255, 255, 250), 0.75f);
 }
 
 void PaintStands(Canvas& c) {
@@ -316,9 +332,18 @@ void PaintStands(Canvas& c) {
       float y = BoardTop(x) - off;
       Color shirt = shirts[static_cast<int>(Hash(i, r + 50) * 8) % 8];
       Color skin = skins[static_cast<int>(Hash(i, r + 90) * 4) % 4];
-      c.fillRoundRect(x - 2.1f, y - 0.5f, 4.2f, 3.6f, 1.2f, Shade(shirt, dim));
-      c.fillCircle(x, y - 2.2f, 1.45f, Shade(skin, dim));
+      Box seat{x - 2.5f, y - 4, x + 2.5f, y + 3.5f};
+      Shape(c, seat, [=](float px, float py) { return RoundRectD(px, py, x - 2.1f, y - 0.5f, 4.2f, 3.6f, 1.2f); }, Shade(shirt, dim));
+      Shape(c, seat, [=](float px, float py) { return CircleD(px, py, x, y - 2.2f, 1.45f); }, Shade(skin, dim));
     }
+  }
+  // A few camera flashes, kept out of the middle where the title sits.
+  for (int i = 0; i < 36; ++i) {
+    float x = Hash(i, 301) * 1280, off = 8 + Hash(i, 302) * 130;
+    if (std::fabs(x - 640) < 420) continue;
+    float y = BoardTop(x) - off;
+    Glow(c, x, y, 7, Rgb(255, 255, 255), 0.9f);
+    c.fillCircle(x, y, 1.2f, Rgb(255, 255, 255));
   }
   // The roof's underside lights.
   for (int x = 10; x < img.width; x += 40) {
@@ -344,56 +369,57 @@ void PaintStands(Canvas& c) {
 void PaintGrass(Canvas& c) {
   Image& img = c.image();
   const float stripe = 105.f / 18;  // mown bands across the pitch's length
+  const Color dark = Rgb(34, 112, 44), bright = Rgb(52, 146, 58);
   for (int y = static_cast<int>(kHorizon + kHeight / 96); y < img.height; ++y) {
     float depth = kHeight / (y + 0.5f - kHorizon);
     float near = Clamp((kFar + 6 - depth) / (kFar - kNear + 6), 0, 1);  // 0 far, 1 near
+    float foot = depth / kFocal / stripe;  // one pixel, in bands
+    bool pitchRow = depth >= kNear && depth <= kFar;
     for (int x = 0; x < img.width; ++x) {
       float gt = GrassTop(static_cast<float>(x));
       if (y + 1 <= gt) continue;
       float X = (x + 0.5f - 640) * depth / kFocal;
       float band = (X + 52.5f) / stripe;
       float frac = band - std::floor(band);
-      // Smooth the band's edge over one pixel's footprint.
-      float foot = depth / kFocal / stripe;
-      float light = Smooth(-foot, foot, frac) - Smooth(0.5f - foot, 0.5f + foot, frac) + Smooth(1 - foot, 1 + foot, frac);
-      light = Clamp(light, 0, 1);
-      Color dark = Rgb(34, 112, 44), bright = Rgb(52, 146, 58);
+      // Light in the first half of a band, dark in the second, the edges smoothed over a pixel.
+      float edge = std::min(std::min(frac, 1 - frac), std::fabs(frac - 0.5f));
+      float light = frac < 0.5f ? 1.f : 0.f;
+      if (edge < foot) light = 0.5f + (light - 0.5f) * edge / foot;
       Color g = Mix(dark, bright, light);
-      bool onPitch = std::fabs(X) <= 52.5f && depth >= kNear && depth <= kFar;
-      if (!onPitch) g = Shade(g, 0.86f);
-      // Floodlit in the middle, falling off to the sides and far away.
+      // Floodlit in the middle, falling off to the sides and far away; duller off the pitch.
       float spread = std::fabs(x - 640.f) / 800;
-      g = Shade(g, (0.78f + 0.3f * near) * (1.05f - 0.3f * spread * spread));
+      float k = (0.78f + 0.3f * near) * (1.05f - 0.3f * spread * spread);
+      if (!pitchRow || std::fabs(X) > 52.5f) k *= 0.86f;
       float grain = (Hash(x, y) - 0.5f) * 0.035f;
-      g = {g.r + grain, g.g + grain, g.b + grain, 1};
-      c.blend(x, y, g, Clamp(y + 1 - gt, 0, 1));
+      c.blend(x, y, {g.r * k + grain, g.g * k + grain, g.b * k + grain, 1}, Clamp(y + 1 - gt, 0, 1));
     }
   }
 }
 
-// A pitch line between two ground points, thicker as it nears.
-void GroundLine(Canvas& c, float X0, float D0, float X1, float D1) {
-  const int steps = 12;
-  Color white = Rgb(240, 245, 240, 225);
-  for (int i = 0; i < steps; ++i) {
-    float t0 = static_cast<float>(i) / steps, t1 = static_cast<float>(i + 1) / steps;
-    float xa = X0 + (X1 - X0) * t0, da = D0 + (D1 - D0) * t0, xb = X0 + (X1 - X0) * t1, db = D0 + (D1 - D0) * t1;
-    Vector2 a = Project(xa, da), b = Project(xb, db);
-    if ((a.x < -20 && b.x < -20) || (a.x > 1300 && b.x > 1300) || (a.y > 740 && b.y > 740)) continue;
-    float w = std::max(1.3f, 0.14f * kFocal / ((da + db) / 2));
-    c.line(a, b, w, white);
-  }
+// A pitch line: a 20 cm strip of ground between two points, projected
+// corner by corner so it thins into the distance as a painted line does.
+void GroundStrip(Canvas& c, float X0, float D0, float X1, float D1) {
+  float dx = X1 - X0, dd = D1 - D0, len = std::hypot(dx, dd);
+  if (len <= 0) return;
+  float nx = -dd / len * 0.1f, nd = dx / len * 0.1f;
+  // Far lines would vanish under a pixel: keep them at least that wide.
+  auto widen = [](float D) { return std::max(1.f, 1.4f / (0.2f * kFocal / D)); };
+  float w0 = widen(D0), w1 = widen(D1);
+  std::vector<Vector2> quad = {Project(X0 + nx * w0, D0 + nd * w0), Project(X1 + nx * w1, D1 + nd * w1),
+                               Project(X1 - nx * w1, D1 - nd * w1), Project(X0 - nx * w0, D0 - nd * w0)};
+  Box b{1e9f, 1e9f, -1e9f, -1e9f};
+  for (auto& q : quad) b = {std::min(b.x0, q.x), std::min(b.y0, q.y), std::max(b.x1, q.x), std::max(b.y1, q.y)};
+  Shape(c, b, [&](float px, float py) { return PolygonD(px, py, quad); }, Rgb(240, 245, 240, 225));
 }
 
+void GroundLine(Canvas& c, float X0, float D0, float X1, float D1) { GroundStrip(c, X0, D0, X1, D1); }
+
 void GroundArc(Canvas& c, float X, float D, float r, float a0, float a1) {
-  const int steps = 48;
-  Color white = Rgb(240, 245, 240, 225);
+  const int steps = 40;
   for (int i = 0; i < steps; ++i) {
-    float t0 = a0 + (a1 - a0) * i / steps, t1 = a0 + (a1 - a0) * (i + 1) / steps;
-    float d0 = D + r * std::sin(t0), d1 = D + r * std::sin(t1);
-    Vector2 a = Project(X + r * std::cos(t0), d0), b = Project(X + r * std::cos(t1), d1);
-    float w = std::max(1.3f, 0.14f * kFocal / ((d0 + d1) / 2));
-    c.line(a, b, w, white);
+    // Each piece overlaps the next a little so no seam shows between them.
+    float t0 = a0 + (a1 - a0) * (i - 0.08f) / steps, t1 = a0 + (a1 - a0) * (i + 1.08f) / steps;
+    GroundStrip(c, X + r * std::cos(t0), D + r * std::sin(t0), X + r * std::cos(t1), D + r * std::sin(t1));
   }
 }
 
@@ -755,6 +781,7 @@ Image Card() {
         Vertical(Rgb(30, 150, 255, 250), Rgb(10, 86, 200, 250), 2, head));
   Shape(c, all, [=](float px, float py) { return std::max(std::max(body(px, py) + 4, py - head * 0.45f), -(py - 6)); },
         Rgb(255, 255, 255, 40));
+  Shape(c, all, [=](float px, float py) { return std::max(body(px, py) + 1, std::fabs(py - head - 1) - 1.2f); }, Rgb(150, 210, 255, 200));
   Shape(c, all, [=](float px, float py) { return std::fabs(body(px, py) + 1.5f) - 1.1f; }, Rgb(200, 220, 255, 110));
   return c.take();
 }
@@ -883,23 +910,32 @@ Color Trim(const Kit& k) {
   return Luminance(k.shirt) > 0.5f ? Shade(k.shirt, 0.55f) : Mix(k.shirt, Rgb(255, 255, 255), 0.7f);
 }
 
-bool Odd(float v) { return static_cast<int>(std::floor(v)) & 1; }
+// 1 in the odd bands of `u` (bands of `period` pixels), 0 in the even ones,
+// smoothed over the pixel at each edge.
+float Bands(float u, float period) {
+  float f = u - std::floor(u);
+  float v = static_cast<int>(std::floor(u)) & 1 ? 1.f : 0.f;
+  float edge = std::min(f, 1 - f) * period;
+  return edge < 0.5f ? 0.5f + (v - 0.5f) * edge / 0.5f : v;
+}
 
-Color PatternAt(const Kit& k, float px, float py) {
+// How much of the pattern colour shows at a point of the shirt (0 = shirt colour).
+float PatternWeight(const Kit& k, float px, float py) {
   switch (k.pattern) {
-    case ShirtPattern::None: return k.shirt;
-    case ShirtPattern::VStripes: return Odd((px - 128 + 11) / 22) ? k.patternColor : k.shirt;
-    case ShirtPattern::Hoops: return Odd((py - 50) / 24) ? k.patternColor : k.shirt;
+    case ShirtPattern::None: return 0;
+    case ShirtPattern::VStripes: return Bands((px - 128 + 11) / 22, 22);
+    case ShirtPattern::Hoops: return Bands((py - 50) / 24, 24);
     case ShirtPattern::Sash: {
       // From the left shoulder down to the right hip.
-      float d = ((px - 80) * 0.8f - (py - 50) * 0.6f);
-      return std::fabs(d + 0) < 20 ? k.patternColor : k.shirt;
+      float d = (px - 80) * 0.8f - (py - 50) * 0.6f;
+      return Clamp(0.5f - (std::fabs(d) - 20), 0, 1);
     }
     case ShirtPattern::Checks: {
-      return Odd((px - 128) / 20) != Odd((py - 40) / 20) ? k.patternColor : k.shirt;
+      float a = Bands((px - 128) / 20, 20), b = Bands((py - 40) / 20, 20);
+      return a + b - 2 * a * b;
     }
   }
-  return k.shirt;
+  return 0;
 }
 
 Image Jersey(bool cup, int index) {
@@ -928,7 +964,7 @@ Image Jersey(bool cup, int index) {
   Shape(c, all, [&](float px, float py) { return body(px - 3, py - 6) + 1; }, Rgb(0, 0, 0, 90), 6);
   Shape(c, all, [&](float px, float py) { return body(px, py) - 3; }, WithAlpha(edge, 1));
   Shape(c, all, body, [&](float px, float py) {
-    Color col = PatternAt(kit, px, py);
+    Color col = Mix(kit.shirt, kit.patternColor, PatternWeight(kit, px, py));
     // Round body: lit from the upper left, darker at the sides and the hem; the sleeves a touch darker.
     float dx = (px - 118) / 80;
     float shade = 1.06f - 0.22f * dx * dx - 0.1f * Clamp((py - 80) / 150, 0, 1);

@@ -28,23 +28,26 @@ Team PlainTeam(const char* name, Color shirt, ShirtPattern pattern = ShirtPatter
   return t;
 }
 
+// Painted once for the suite: the backdrop alone takes seconds in a sanitized build.
 class MenuArtTest : public ::testing::Test {
  protected:
-  void SetUp() override {
+  static void SetUpTestSuite() {
     TeamBook book;
     book.quick = {PlainTeam("Red", Rgb(200, 20, 30)),
                   PlainTeam("Stripes", Rgb(20, 60, 200), ShirtPattern::VStripes, Rgb(255, 255, 255)),
                   PlainTeam("Hoops", Rgb(20, 140, 60), ShirtPattern::Hoops, Rgb(250, 250, 250))};
     book.cup = {PlainTeam("Blue", Rgb(20, 60, 200))};
     SetTeamsForTesting(book);
+    for (auto& t : MenuTextures()) Painted()[t.id] = t.build();
+    SetTeamsForTesting(std::nullopt);
   }
-  void TearDown() override { SetTeamsForTesting(std::nullopt); }
+  static void TearDownTestSuite() { Painted().clear(); }
 
-  static std::map<std::string, platform::Image> PaintAll() {
-    std::map<std::string, platform::Image> out;
-    for (auto& t : MenuTextures()) out[t.id] = t.build();
-    return out;
+  static std::map<std::string, platform::Image>& Painted() {
+    static std::map<std::string, platform::Image> images;
+    return images;
   }
+  static const std::map<std::string, platform::Image>& PaintAll() { return Painted(); }
 };
 
 TEST_F(MenuArtTest, EveryPicturePaintsAtItsListedSize) {
@@ -66,7 +69,7 @@ TEST_F(MenuArtTest, EveryPicturePaintsAtItsListedSize) {
       sizes.push_back({MenuFlagId(cup, i), 256, 160});
       sizes.push_back({JerseyId(cup, i), 256, 256});
     }
-  auto painted = PaintAll();
+  const auto& painted = PaintAll();
   EXPECT_EQ(painted.size(), sizes.size()) << "a picture the size table lacks, or two with one id";
   for (const Size& s : sizes) {
     auto it = painted.find(s.id);
@@ -82,7 +85,7 @@ TEST_F(MenuArtTest, EveryPicturePaintsAtItsListedSize) {
 }
 
 TEST_F(MenuArtTest, BackgroundIsOpaqueAndAStadiumNotAFlatFill) {
-  auto bg = PaintAll()[MenuIds::Background];
+  const auto& bg = PaintAll().at(MenuIds::Background);
   ASSERT_EQ(bg.width, 1280);
   std::set<uint32_t> colours;
   for (int y = 0; y < bg.height; y += 7)
@@ -92,7 +95,7 @@ TEST_F(MenuArtTest, BackgroundIsOpaqueAndAStadiumNotAFlatFill) {
       colours.insert(static_cast<uint32_t>(c.r * 255) << 16 | static_cast<uint32_t>(c.g * 255) << 8 | static_cast<uint32_t>(c.b * 255));
     }
   EXPECT_GT(colours.size(), 200u);
-  Color sky = At(bg, 640, 10), grass = At(bg, 640, 560);
+  Color sky = At(bg, 640, 10), grass = At(bg, 560, 560);  // clear of the halfway line
   EXPECT_GT(sky.b, sky.g) << "night sky is blue";
   EXPECT_LT(Luminance(sky), 0.15f);
   EXPECT_GT(grass.g, grass.r + 0.15f) << "pitch is green";
@@ -115,9 +118,9 @@ TEST_F(MenuArtTest, ShirtsWearTheirKitAndStandFree) {
       {JerseyId(false, 2), 128, 86, Rgb(250, 250, 250)},
       {JerseyId(true, 0), 128, 130, Rgb(20, 60, 200)},     // the cup's book, not the quick game's
   };
-  auto painted = PaintAll();
+  const auto& painted = PaintAll();
   for (const Case& c : cases) {
-    const auto& img = painted[c.id];
+    const auto& img = painted.at(c.id);
     ASSERT_EQ(img.width, 256) << c.id;
     Color got = At(img, c.x, c.y);
     std::string where = c.id + " at " + std::to_string(c.x) + "," + std::to_string(c.y) + " got " + ToHex(got) + " want " + ToHex(c.want);
@@ -130,9 +133,9 @@ TEST_F(MenuArtTest, ShirtsWearTheirKitAndStandFree) {
 }
 
 TEST_F(MenuArtTest, FramedFlagsAreOpaqueAndKeepTheirColours) {
-  auto painted = PaintAll();
+  const auto& painted = PaintAll();
   for (auto [cup, index, want] : {std::tuple{false, 0, Rgb(200, 20, 30)}, {true, 0, Rgb(20, 60, 200)}}) {
-    const auto& img = painted[MenuFlagId(cup, index)];
+    const auto& img = painted.at(MenuFlagId(cup, index));
     ASSERT_EQ(img.width, 256);
     for (size_t k = 3; k < img.rgba.size(); k += 4) ASSERT_EQ(img.rgba[k], 255) << MenuFlagId(cup, index) << " pixel " << k / 4;
     Color mid = At(img, 128, 100);
