@@ -504,25 +504,32 @@ Mask TextMask(int w, int h, const std::string& s, float cx, float cy, float px, 
   return m;
 }
 
+// Strokes far thicker than `r` are grown fully by copies shifted round one
+// ring of radius r: the copies overlap, leaving no gaps inside the ring.
 Mask Grow(const Mask& m, float r) {
   Mask g = m;
+  // Only the rows and columns near letters can change.
+  int x0 = m.w, x1 = -1, y0 = m.h, y1 = -1;
+  for (int y = 0; y < m.h; ++y)
+    for (int x = 0; x < m.w; ++x)
+      if (m.a[static_cast<size_t>(y) * m.w + x] > 0) x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+  if (x1 < 0) return g;
+  int pad = static_cast<int>(std::ceil(r)) + 1;
+  x0 = std::max(0, x0 - pad), x1 = std::min(m.w - 1, x1 + pad), y0 = std::max(0, y0 - pad), y1 = std::min(m.h - 1, y1 + pad);
   std::vector<std::pair<int, int>> offsets;
-  for (float rr : {r, r * 0.66f, r * 0.33f}) {
-    int n = std::max(8, static_cast<int>(rr * 4));
-    for (int i = 0; i < n; ++i) {
-      int dx = static_cast<int>(std::lround(rr * std::cos(2 * kPi * i / n))), dy = static_cast<int>(std::lround(rr * std::sin(2 * kPi * i / n)));
-      offsets.push_back({dx, dy});
-    }
-  }
+  int n = std::max(8, static_cast<int>(r * 4));
+  for (int i = 0; i < n; ++i)
+    offsets.push_back({static_cast<int>(std::lround(r * std::cos(2 * kPi * i / n))), static_cast<int>(std::lround(r * std::sin(2 * kPi * i / n)))});
   std::sort(offsets.begin(), offsets.end());
   offsets.erase(std::unique(offsets.begin(), offsets.end()), offsets.end());
   for (auto [dx, dy] : offsets)
-    for (int y = 0; y < m.h; ++y)
-      for (int x = 0; x < m.w; ++x) {
+    for (int y = y0; y <= y1; ++y) {
+      float* out = &g.a[static_cast<size_t>(y) * m.w];
+      for (int x = x0; x <= x1; ++x) {
         float v = m.at(x + dx, y + dy);
-        float& out = g.a[static_cast<size_t>(y) * m.w + x];
-        if (v > out) out = v;
+        if (v > out[x]) out[x] = v;
       }
+    }
   return g;
 }
 
@@ -762,11 +769,12 @@ Image Panel() {
   Box all{0, 0, w, h};
   auto body = [=](float px, float py) { return RoundRectD(px, py, 3, 3, w - 6, h - 6, r); };
   Shape(c, all, body, Vertical(Rgb(18, 30, 62, 232), Rgb(6, 12, 30, 238), 3, h - 3));
-  Shape(c, all, [=](float px, float py) { return std::max(body(px, py), py - head); },
+  Box top{0, 0, w, head + 4};
+  Shape(c, top, [=](float px, float py) { return std::max(body(px, py), py - head); },
         Vertical(Rgb(44, 96, 190, 245), Rgb(20, 50, 118, 245), 3, head));
-  Shape(c, all, [=](float px, float py) { return std::max(std::max(body(px, py) + 6, py - head * 0.45f), -(py - 8)); },
+  Shape(c, top, [=](float px, float py) { return std::max(std::max(body(px, py) + 6, py - head * 0.45f), -(py - 8)); },
         Rgb(255, 255, 255, 34));
-  Shape(c, all, [=](float px, float py) { return std::max(body(px, py) + 1, std::fabs(py - head - 1) - 1.5f); }, Rgb(255, 206, 60));
+  Shape(c, top, [=](float px, float py) { return std::max(body(px, py) + 1, std::fabs(py - head - 1) - 1.5f); }, Rgb(255, 206, 60));
   Shape(c, all, [=](float px, float py) { return std::fabs(body(px, py) + 1.5f) - 1.2f; }, Rgb(200, 220, 255, 120));
   return c.take();
 }
