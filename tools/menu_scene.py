@@ -140,11 +140,13 @@ def cup_panel():
         y = 30
         kids = [label("Stage", STAGES[n], (0, 92), (136, 30), 17, GOLD if n >= 3 else GREY),
                 picture("Flag", "menu/slot_placeholder", (0, 30), (112, 70)),
-                obj("Score", rect((0, -30), (130, 36)), text("", 24, WHITE), {"type": "MatchGoals", "fields": {"matchnumber": n + 1}})]
+                label("Name", "", (0, -22), (136, 26), 15, WHITE),
+                obj("Score", rect((0, -62), (130, 36)), text("", 24, GOLD), {"type": "MatchGoals", "fields": {"matchnumber": n + 1}})]
         slot = obj("Match%d" % (n + 1), rect((x, y), (136, 230)), image("menu/card", touch=False), children=kids)
         slots.append(uniquify(slot, "Match%d" % (n + 1)))
     gm = {"type": "GroupMatches", "fields": dict(
         [("flag%d" % (n + 1), "CupMatch%dFlag" % (n + 1)) for n in range(7)],
+        opponentNames=["CupMatch%dName" % (n + 1) for n in range(7)],
         placeholder="menu/slot_placeholder", guimanager=MENU)}
     p = panel("CupPanel", "YOUR ROAD TO THE FINAL", *slots,
               picture("Trophy", "menu/trophy", (0, -175), (96, 120)),
@@ -200,14 +202,14 @@ def kickoff_panel():
 def settings_panel():
     return panel("SettingsPanel", "SETTINGS",
                  picture("Card", "menu/panel", (0, 0), (640, 400)),
-                 label("SoundCaption", "SOUND", (-120, 110), (240, 40), 28, WHITE, align="MiddleLeft"),
-                 icon("SoundOn", "menu/icon_sound_on", "soundOff", (140, 110), 76),
-                 icon("SoundOff", "menu/icon_sound_off", "soundOn", (140, 110), 76, active=False),
-                 label("MusicCaption", "MUSIC", (-120, 20), (240, 40), 28, WHITE, align="MiddleLeft"),
-                 icon("MusicOn", "menu/icon_music_on", "musicOff", (140, 20), 76),
-                 icon("MusicOff", "menu/icon_music_off", "musicOn", (140, 20), 76, active=False),
-                 button("Rate", "RATE US", "RateUs", (0, -80), (300, 60), font=24),
-                 button("Policy", "PRIVACY POLICY", "Policy", (0, -150), (300, 60), "menu/button_dark", font=22,
+                 label("SoundCaption", "SOUND", (-120, 85), (240, 40), 28, WHITE, align="MiddleLeft"),
+                 icon("SoundOn", "menu/icon_sound_on", "soundOff", (140, 85), 72),
+                 icon("SoundOff", "menu/icon_sound_off", "soundOn", (140, 85), 72, active=False),
+                 label("MusicCaption", "MUSIC", (-120, 5), (240, 40), 28, WHITE, align="MiddleLeft"),
+                 icon("MusicOn", "menu/icon_music_on", "musicOff", (140, 5), 72),
+                 icon("MusicOff", "menu/icon_music_off", "musicOn", (140, 5), 72, active=False),
+                 button("Rate", "RATE US", "RateUs", (0, -85), (300, 58), font=24),
+                 button("Policy", "PRIVACY POLICY", "Policy", (0, -155), (300, 58), "menu/button_dark", font=22,
                         color=WHITE))
 
 
@@ -215,10 +217,10 @@ def dialog(name, title, note, yes_method, yes="YES", no="NO"):
     return panel(name, None,
                  obj("Shade", rect(stretch=True), image(None, "#000000B0")),
                  picture("Card", "menu/panel", (0, 0), (600, 340)),
-                 label("Question", title, (0, 80), (560, 50), 34, WHITE),
-                 label("Note", note, (0, 30), (560, 30), 20, GREY),
-                 button("Yes", yes, yes_method, (-130, -80), (220, 70), "menu/button", font=28),
-                 button("No", no, "Back", (130, -80), (220, 70), "menu/button_dark", font=28, color=WHITE),
+                 label("Question", title, (0, 138), (560, 50), 32, WHITE),
+                 label("Note", note, (0, 40), (560, 30), 20, GREY),
+                 button("Yes", yes, yes_method, (-130, -70), (220, 70), "menu/button", font=28),
+                 button("No", no, "Back", (130, -70), (220, 70), "menu/button_dark", font=28, color=WHITE),
                  back=False)
 
 
@@ -319,7 +321,7 @@ def main():
     doc = {"objects": stage() + [
         {"name": "Menu", "components": [{"type": "Guimanager", "fields": gm}]},
         {"name": "MenuCanvas", "components": [{"type": "Canvas", "fields": {"sortingOrder": 0}}],
-         "children": [obj("Shade", rect(stretch=True), image(None, "#00000040", touch=False))] + panels},
+         "children": [obj("Shade", rect(stretch=True), image(None, "#00000050", touch=False))] + panels},
     ]}
     text_out = json.dumps(doc, indent=1)
     # Every object the menu controller names must exist (the links are not objects).
