@@ -243,11 +243,13 @@ class AppRun {
     return 0;
   }
 
-  // Every exit comes here: the store keeps what was set, the modules stop in
-  // reverse, the scene is torn down while every engine service still lives,
-  // and the window goes last. Nothing is left for static destructors.
+  // Every exit comes here, in one order: the store keeps what was set, the
+  // scene is torn down while every module still runs, the modules stop in
+  // reverse, the engine context resets, and the window goes last. Nothing is
+  // left for static destructors.
   void tearDown() {
     if (store_ && store_->dirty()) store_->Flush();
+    Runtime::Get().clearScene();
     for (auto it = started_.rbegin(); it != started_.rend(); ++it)
       if ((*it)->stop) (*it)->stop();
     started_.clear();

@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 
+#include "platform/core/EngineContext.h"
 #include "platform/input/Gamepad.h"
 #include "platform/input/VirtualJoystick.h"
 
@@ -38,10 +39,12 @@ struct State {
   float joyH = 0, joyV = 0;
   int width = 1280, height = 720;
 };
-State& S() {
-  static State s;
-  return s;
-}
+State& S() { return EngineContext::Get().state<State>(); }
+
+const bool kReset = [] {
+  EngineContext::AddReset("input", [] { InputFeed::Reset(); });
+  return true;
+}();
 
 const std::set<std::string> kKnownKeys = {
     "space", "escape", "return", "backspace", "tab", "left", "right", "up", "down", "left shift", "right shift",

@@ -66,7 +66,7 @@ class Binary : public ::testing::Test {
       args.push_back("--data-dir");
       args.push_back((dir_ / "data").string());
     }
-    std::string cmd = Quote(PITCHSIDE_BINARY);
+    std::string cmd = env_ + Quote(PITCHSIDE_BINARY);
     for (auto& a : args) cmd += " " + Quote(a);
     fs::path out = dir_ / "stdout", err = dir_ / "stderr";
     cmd += " >" + Quote(out.string()) + " 2>" + Quote(err.string()) + " </dev/null";
@@ -104,6 +104,7 @@ class Binary : public ::testing::Test {
     EXPECT_NEAR(p[2].get<double>(), z, 1e-5) << name;
   }
 
+  std::string env_;  // a prefix such as "env -u DISPLAY "
   fs::path dir_;
 };
 
@@ -203,6 +204,46 @@ INSTANTIATE_TEST_SUITE_P(
                {"--headless", "--frames", "1", "--scene", "@dump", "--place", "Nobody=1,2,3"},
                {"--place", "\"Nobody\""}}),
     [](const auto& info) { return std::string(info.param.what); });
+
+// Error exits after the match scene has loaded tear down like a clean quit:
+// the README's exit code, never a crash in the scene's teardown.
+struct LateFailure {
+  const char* what;
+  std::vector<std::string> args;
+  int code;
+};
+void PrintTo(const LateFailure& f, std::ostream* os) { *os << f.what; }
+
+class LateFailures : public Binary, public ::testing::WithParamInterface<LateFailure> {};
+
+TEST_P(LateFailures, ExitWithTheReadmeCode) {
+  std::vector<std::string> args = {"--headless", "--frames", "2", "--scene", "MatchScene"};
+  args.insert(args.end(), GetParam().args.begin(), GetParam().args.end());
+  Outcome r = Start(args);
+  EXPECT_EQ(r.code, GetParam().code) << r.err;
+  EXPECT_EQ(Lines(r.err).size(), 1u) << r.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, LateFailures,
+    ::testing::Values(LateFailure{"PlaceNamingNothing", {"--place", "Nobody=1,2,3"}, 2},
+                      LateFailure{"PushNamingNothing", {"--push", "Nobody=1,2,3"}, 2},
+                      LateFailure{"UnwritableDump", {"--dump", "/nonexistent/dir/d.json"}, 3},
+                      LateFailure{"UnwritableTrace", {"--trace", "/nonexistent/dir/t.jsonl"}, 3}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+// No display and no offscreen run asked for: SDL would fall back to a
+// driver that shows nothing and the game would play unseen.
+TEST_F(Binary, AWindowedRunWithoutADisplayExitsFive) {
+  env_ = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER ";
+  Outcome r = Start({"--frames", "3"});
+  EXPECT_EQ(r.code, 5) << r.err;
+  EXPECT_THAT(r.err, HasSubstr("pitchside: no display"));
+  EXPECT_THAT(r.err, HasSubstr("--headless"));
+  // Asked for by name, the offscreen driver draws without a screen.
+  env_ = "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen ";
+  EXPECT_NE(Start({"--frames", "3"}).code, 5);
+}
 
 TEST_F(Binary, HelpListsTheOptions) {
   Outcome r = Start({"--help"}, false);
