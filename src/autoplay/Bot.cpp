@@ -104,7 +104,7 @@ void WithTheBall(const MatchView& v) {
     Tap(v, "ui/shoot");
     return;
   }
-  Vector3 blocker;
+  Vector3 blocker(0);
   if (InTheWay(v.opponents, v.ball, toGoal, kAvoidAhead, &blocker)) {
     // Pass when closed down and someone is further up; else go round on the open side.
     const float gap = Distance(Flat(blocker), Flat(v.ball));

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "platform/app/InputScript.h"
+#include "platform/app/Recorder.h"
 #include "platform/app/StateDump.h"
 #include "platform/app/Window.h"
 #include "platform/core/Application.h"
@@ -86,10 +87,10 @@ class AppRun {
 
   int run() {
     using Phase = int (AppRun::*)();
-    static constexpr Phase kPhases[] = {&AppRun::parse,       &AppRun::openStore,   &AppRun::clockAndSeed,
-                                        &AppRun::loadInput,   &AppRun::openWindow,  &AppRun::startModules,
-                                        &AppRun::applySets,   &AppRun::loadScene,   &AppRun::placeAndPush,
-                                        &AppRun::openTrace,   &AppRun::loop,        &AppRun::writeDump};
+    static constexpr Phase kPhases[] = {&AppRun::parse,        &AppRun::openStore,  &AppRun::loadInput,
+                                        &AppRun::clockAndSeed, &AppRun::openWindow, &AppRun::startModules,
+                                        &AppRun::applySets,    &AppRun::loadScene,  &AppRun::placeAndPush,
+                                        &AppRun::openTrace,    &AppRun::loop,       &AppRun::writeDump};
     int code = 0;
     for (Phase p : kPhases)
       if ((code = (this->*p)()) != 0 || done_) break;
@@ -131,30 +132,58 @@ class AppRun {
     return 0;
   }
 
+  // The options first, then a recording's header, then the defaults.
   int clockAndSeed() {
-    if (!opt_.clock.empty()) {
+    const nlohmann::json& rec = script_.header();
+    std::string clock = opt_.clock;
+    if (clock.empty() && rec.is_object() && rec.value("clock", nlohmann::json()).is_string()) clock = rec["clock"];
+    if (!clock.empty()) {
       LocalTime t;
-      if (!Clock::Parse(opt_.clock, &t))
-        return fail(2, "--clock needs YYYY-MM-DDTHH:MM:SS, got \"" + opt_.clock + "\"");
+      if (!Clock::Parse(clock, &t)) return fail(2, "--clock needs YYYY-MM-DDTHH:MM:SS, got \"" + clock + "\"");
       Clock::SetStart(t);
     } else if (!opt_.headless) {
       Clock::UseSystemClock();
     }
     // Windowed play without --seed draws a fresh seed; headless runs always repeat.
-    Random::Seed(opt_.seed.value_or(opt_.headless ? 1 : static_cast<unsigned long long>(
-                                                          std::chrono::steady_clock::now().time_since_epoch().count())));
+    seed_ = opt_.seed.value_or(opt_.headless ? 1 : static_cast<unsigned long long>(
+                                                   std::chrono::steady_clock::now().time_since_epoch().count()));
+    if (!opt_.seed && rec.is_object() && rec.value("seed", nlohmann::json()).is_number_unsigned()) seed_ = rec["seed"];
+    Random::Seed(seed_);
     return 0;
   }
 
   int loadInput() {
     std::string error;
-    if (!opt_.inputFile.empty() && !script_.load(opt_.inputFile, &error)) return fail(2, error);
+    if (opt_.inputFile.empty()) return 0;
+    if (!script_.load(opt_.inputFile, &error)) return fail(2, error);
+    const nlohmann::json& rec = script_.header();
+    if (!rec.is_object()) return 0;
+    // A recording: its screen and its frames' time steps, checked here.
+    auto bad = [&](const char* field, const char* what) {
+      return fail(2, opt_.inputFile + ": field \"" + field + "\": " + what);
+    };
+    if (rec.contains("screen")) {
+      const auto& sc = rec["screen"];
+      if (!sc.is_array() || sc.size() != 2 || !sc[0].is_number_integer() || !sc[1].is_number_integer() ||
+          sc[0].get<int>() < 1 || sc[1].get<int>() < 1 || sc[0].get<int>() > 16384 || sc[1].get<int>() > 16384)
+        return bad("screen", "expected [width, height] in pixels");
+      screen_ = {sc[0].get<int>(), sc[1].get<int>()};
+    }
+    if (rec.contains("steps")) {
+      if (!rec["steps"].is_array()) return bad("steps", "expected a list of [frames, seconds]");
+      for (const auto& st : rec["steps"]) {
+        if (!st.is_array() || st.size() != 2 || !st[0].is_number_integer() || st[0].get<long>() < 1 ||
+            !st[1].is_number() || !(st[1].get<float>() > 0) || st[1].get<float>() > 1)
+          return bad("steps", "expected [frames, seconds] with seconds in (0, 1]");
+        steps_.push_back({st[0].get<long>(), st[1].get<float>()});
+      }
+    }
     return 0;
   }
 
   int openWindow() {
     if (opt_.headless) {
-      InputFeed::SetScreenSize(1280, 720);
+      InputFeed::SetScreenSize(screen_.first, screen_.second);
       return 0;
     }
     std::string error;
@@ -207,7 +236,10 @@ class AppRun {
 
   int loop() {
     Runtime& rt = Runtime::Get();
+    if (!opt_.recordFile.empty())
+      recorder_.start(seed_, Input::screenWidth(), Input::screenHeight(), Clock::Format(Clock::Now()));
     rt.hooks.pollInput = [this] {
+      if (!opt_.recordFile.empty()) recorder_.beginFrame(Time::realtimeSinceStartup());
       script_.applyDue(Time::realtimeSinceStartup());
       for (AppModule* m : started_)
         if (m->poll) m->poll();
@@ -218,14 +250,24 @@ class AppRun {
     while (true) {
       if (opt_.frames && frame >= *opt_.frames) break;
       float dt = opt_.dt;
+      const bool replaying = !steps_.empty();
+      if (replaying) {  // a recording's frames, each with its own step, and then the run is over
+        if (step_ >= steps_.size()) break;
+        dt = steps_[step_].second;
+        if (++stepFrame_ >= steps_[step_].first) {
+          ++step_;
+          stepFrame_ = 0;
+        }
+      }
       if (window_) {
         if (!window_->pumpEvents()) break;
         auto now = std::chrono::steady_clock::now();
-        if (!opt_.fixedDt) dt = std::clamp(std::chrono::duration<float>(now - last).count(), 1e-4f, 0.1f);
+        if (!opt_.fixedDt && !replaying) dt = std::clamp(std::chrono::duration<float>(now - last).count(), 1e-4f, 0.1f);
         last = now;
       }
       if (opt_.seconds && Time::realtimeSinceStartup() + dt * 0.5f > *opt_.seconds) break;
       rt.Frame(dt);
+      if (!opt_.recordFile.empty()) recorder_.endFrame(dt);
       if (window_) {
         for (auto& fn : BeforePresent()) fn();
         window_->present();
@@ -238,6 +280,8 @@ class AppRun {
   }
 
   int writeDump() {
+    std::string error;
+    if (!opt_.recordFile.empty() && !recorder_.write(opt_.recordFile, &error)) return fail(3, error);
     if (!opt_.dumpFile.empty() && !WriteJson(opt_.dumpFile, BuildStateDump()))
       return fail(3, "cannot write the dump file " + opt_.dumpFile);
     return 0;
@@ -268,6 +312,12 @@ class AppRun {
   std::unique_ptr<Window> window_;
   std::vector<AppModule*> started_;
   InputScript script_;
+  Recorder recorder_;
+  unsigned long long seed_ = 1;
+  std::pair<int, int> screen_{1280, 720};
+  std::vector<std::pair<long, float>> steps_;  // a recording's runs of equal time steps
+  size_t step_ = 0;
+  long stepFrame_ = 0;
   std::unique_ptr<std::ofstream> trace_;
   size_t traceLog_ = 0;
 };

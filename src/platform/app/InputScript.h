@@ -27,8 +27,11 @@ class InputScript {
   // Applies every event due at `realTime`; a debug action that fails is a logged error.
   void applyDue(float realTime);
   bool empty() const { return next_ >= events_.size(); }
+  // A recording's "seed", "screen", "clock" and "steps" (null for a plain list of events).
+  const nlohmann::json& header() const { return header_; }
 
  private:
+  nlohmann::json header_;
   std::vector<ScriptEvent> events_;
   size_t next_ = 0;
 };

@@ -103,6 +103,8 @@ const EngineOption kEngineOptions[] = {
        long n;
        return Count(v, n, 1000000) && n >= 1 && (o.traceEvery = static_cast<int>(n), true);
      }},
+    {"--record", "FILE", "at the end, write the run's input, seed and frame times as an input file",
+     "--record needs a file", [](const std::string& v, Options& o) { return NonEmpty(v, o.recordFile); }},
     {"--screenshot", "FILE", "save a PNG at real time T (--at T; windowed or under Xvfb)",
      "--screenshot needs a file", [](const std::string& v, Options& o) { return NonEmpty(v, o.screenshotFile); }},
     {"--at", "T", "when the screenshot is taken, in real seconds", "--at needs seconds",

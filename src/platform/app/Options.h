@@ -33,6 +33,7 @@ struct Options {
   int traceEvery = 30;
   std::string screenshotFile;
   float screenshotAt = 0;
+  std::string recordFile;
   bool help = false;
 
   // Options the game's modules registered, by name ("--autoplay"): a flag

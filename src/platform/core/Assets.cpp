@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/EngineContext.h"
 #include "platform/core/Runtime.h"
 
 namespace platform {
@@ -20,6 +21,7 @@ std::map<std::string, std::function<bool(const std::string&)>>& Kinds() {
 // first layer has a name.
 struct LayerTable {
   bool known = false;
+  std::string root;  // the asset root they were read from; empty: set by hand
   std::vector<std::string> names;
 };
 LayerTable& Table() {
@@ -38,12 +40,18 @@ std::vector<std::string> ReadLayerNames() {
 }
 std::vector<std::string>& LayerNames() {
   LayerTable& t = Table();
-  if (!t.known) {
+  const std::string& root = Runtime::Get().assetRoot;
+  if (!t.known || (!t.root.empty() && t.root != root)) {
     t.names = ReadLayerNames();
     t.known = true;
+    t.root = root;
   }
   return t.names;
 }
+const bool kReset = [] {
+  EngineContext::AddReset("layers", [] { Layers::Forget(); });
+  return true;
+}();
 }  // namespace
 
 namespace Assets {
@@ -72,6 +80,7 @@ const std::string& Name(int index) {
 void SetNames(const std::vector<std::string>& names) {
   Table().names = names;
   Table().known = true;
+  Table().root.clear();
 }
 void Forget() { Table() = LayerTable{}; }
 }  // namespace Layers

@@ -245,6 +245,60 @@ TEST_F(Binary, AWindowedRunWithoutADisplayExitsFive) {
   EXPECT_NE(Start({"--frames", "3"}).code, 5);
 }
 
+// A played match written by --record plays back with --input alone (its
+// seed, screen and frame times come with it) to the same end state, the
+// bot's taps and stick included. `windowed`: recorded in a window, whose
+// frame times vary.
+// The objects that carry behaviour. A window poses the skeletons and their
+// meshes for drawing every frame; a headless run has nothing to draw.
+json PlayingObjects(const json& objects) {
+  json out = json::array();
+  for (const json& o : objects) {
+    bool behaves = false;
+    for (const json& c : o["components"]) behaves = behaves || c["type"] != "MeshRenderer";
+    if (behaves) out.push_back(o);
+  }
+  return out;
+}
+
+class Recording : public Binary, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(Recording, PlaysBackHeadlessToTheSameDump) {
+  const bool windowed = GetParam();
+  const std::string rec = (dir_ / "rec.json").string(), a = (dir_ / "a.json").string(),
+                    b = (dir_ / "b.json").string();
+  std::vector<std::string> args = {"--scene", "MatchScene", "--autoplay", "--quick-half", "--seconds", "12",
+                                   "--record", rec, "--dump", a};
+  if (!windowed) args.insert(args.begin(), {"--headless", "--seed", "4"});
+  Outcome played = Start(args);
+  ASSERT_EQ(played.code, 0) << played.err;
+  json recording = json::parse(ReadFile(rec), nullptr, false);
+  ASSERT_TRUE(recording.is_object()) << ReadFile(rec);
+  EXPECT_TRUE(recording["seed"].is_number_unsigned());
+  ASSERT_FALSE(recording["events"].empty()) << "the bot's taps and stick were not recorded";
+  Outcome replayed = Start({"--headless", "--scene", "MatchScene", "--quick-half", "--input", rec, "--dump", b});
+  ASSERT_EQ(replayed.code, 0) << replayed.err;
+  json first = json::parse(ReadFile(a), nullptr, false), second = json::parse(ReadFile(b), nullptr, false);
+  ASSERT_TRUE(first.is_object() && second.is_object());
+  EXPECT_EQ(first["frame"], second["frame"]);
+  EXPECT_EQ(first["realtime"], second["realtime"]);
+  EXPECT_EQ(first["game"], second["game"]);
+  EXPECT_EQ(first["ball"], second["ball"]);
+  if (windowed) EXPECT_EQ(PlayingObjects(first["objects"]), PlayingObjects(second["objects"]));
+  else EXPECT_EQ(first["objects"], second["objects"]);
+}
+
+INSTANTIATE_TEST_SUITE_P(HeadlessAndWindowed, Recording, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Windowed" : "Headless"; });
+
+TEST_F(Binary, ARecordingWithABadHeaderIsRefusedNamingTheField) {
+  const fs::path rec = dir_ / "rec.json";
+  std::ofstream(rec) << R"({"seed": 1, "steps": [[10, 0]], "events": []})";
+  Outcome r = Start({"--headless", "--scene", Fixture("core_dump_scene.json"), "--input", rec.string()});
+  EXPECT_EQ(r.code, 2);
+  EXPECT_THAT(r.err, HasSubstr("\"steps\""));
+}
+
 TEST_F(Binary, HelpListsTheOptions) {
   Outcome r = Start({"--help"}, false);
   EXPECT_EQ(r.code, 0);
