@@ -64,6 +64,7 @@ bool Runtime::LoadSceneNow(const std::string& nameOrPath, std::string* error) {
   auto it = std::find(buildList.begin(), buildList.end(), name);
   int index = it == buildList.end() ? -1 : static_cast<int>(it - buildList.begin());
   scene_.replaceWith(std::move(loaded.objects), name, index);
+  ++sceneLoads;
   return true;
 }
 

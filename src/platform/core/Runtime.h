@@ -33,6 +33,7 @@ class Runtime {
 
   std::string assetRoot = "assets";
   std::vector<std::string> buildList;  // scene names by build index
+  uint64_t sceneLoads = 0;             // scenes loaded so far: what was laid out for one is stale after the next
   bool loadBuildList();                // assets/scenes/build.json
 
   // Requests a load between frames (after this frame's end-of-frame step).
