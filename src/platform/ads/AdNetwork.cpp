@@ -38,13 +38,13 @@ const struct {
 } kAnswers[] = {{Answer::Fill, "fill"}, {Answer::NoFill, "nofill"}, {Answer::Fail, "fail"}, {Answer::Null, "null"}};
 
 const bool kRegistered = [] {
-  // `--ads` reaches the networks through this settable (the app applies it before the first scene).
+  // `--ads` reaches the networks through this settable, before the first scene.
   Statics::Add({"Ads.mode", [] { return nlohmann::json(S().mode); },
                 [](const std::string& text) {
                   Answer a;
                   if (!ParseAnswer(text, &a)) return false;
                   SetAnswerForAll(a);
-                  S().answerFromCommandLine = a != Answer::Fill;
+                  S().answerFromCommandLine = true;
                   return true;
                 },
                 false});

@@ -46,7 +46,7 @@ void DeliverDue();
 size_t PendingCount();
 
 // The answer `--ads` asked for, applied to both networks. A settings file
-// asks `AnswerFromCommandLine` first: a non-default command line wins.
+// asks `AnswerFromCommandLine` first: the command line wins.
 void SetAnswerForAll(Answer a);
 bool AnswerFromCommandLine();
 

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/core/EngineContext.h"
 #include "platform/core/Runtime.h"
 
 namespace platform::Application {
@@ -42,6 +43,13 @@ void DeliverPause() {
   for (auto& l : Listeners()) l(now);
   Runtime::Get().scene().applicationPause(now);
 }
+
+namespace {
+const bool kReset = [] {
+  EngineContext::AddReset("app pause", [] { ResetPause(); });
+  return true;
+}();
+}  // namespace
 
 void ResetPause() {
   gAway = 0;
