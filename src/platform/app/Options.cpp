@@ -1,6 +1,7 @@
 #include "platform/app/Options.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "platform/core/TextValues.h"
 
@@ -109,6 +110,16 @@ const EngineOption kEngineOptions[] = {
      "--screenshot needs a file", [](const std::string& v, Options& o) { return NonEmpty(v, o.screenshotFile); }},
     {"--at", "T", "when the screenshot is taken, in real seconds", "--at needs seconds",
      [](const std::string& v, Options& o) { return Float(v, o.screenshotAt, 0, 1e30f); }},
+    {"--size", "WxH", "the window's size in pixels (headless: the screen's); default 1280x720",
+     "--size needs WIDTHxHEIGHT, each 64 to 8192",
+     [](const std::string& v, Options& o) {
+       int w = 0, h = 0;
+       char x = 0, rest = 0;
+       if (std::sscanf(v.c_str(), "%d%c%d%c", &w, &x, &h, &rest) != 3 || x != 'x') return false;
+       if (w < 64 || h < 64 || w > 8192 || h > 8192) return false;
+       o.size = std::make_pair(w, h);
+       return true;
+     }},
     {"--help", "", "this text", "", [](const std::string&, Options& o) { return o.help = true; }},
 };
 

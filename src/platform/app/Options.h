@@ -34,6 +34,7 @@ struct Options {
   std::string screenshotFile;
   float screenshotAt = 0;
   std::string recordFile;
+  std::optional<std::pair<int, int>> size;  // --size WxH: the window (or the headless screen)
   bool help = false;
 
   // Options the game's modules registered, by name ("--autoplay"): a flag
