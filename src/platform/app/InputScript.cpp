@@ -50,6 +50,11 @@ bool InputScript::load(const std::string& file, std::string* error) {
 }
 
 bool InputScript::parse(const json& doc, const std::string& label, std::string* error) {
+  if (doc.is_object() && doc.contains("events")) {  // a recording (--record): its run's header, then the events
+    header_ = doc;
+    header_.erase("events");
+    return parse(doc["events"], label, error);
+  }
   if (!doc.is_array()) {
     *error = label + ": expected a list of events";
     return false;

@@ -28,11 +28,14 @@ class InputScript {
   // Applies every event due at `realTime`; a debug action that fails is a logged error.
   void applyDue(float realTime);
   bool empty() const { return next_ >= events_.size(); }
+  // A recording's "seed", "screen", "clock" and "steps" (null for a plain list of events).
+  const nlohmann::json& header() const { return header_; }
 
  private:
   // Taps the button; false while it is not on screen.
   static bool Tap(const ScriptEvent& e);
 
+  nlohmann::json header_;
   std::vector<ScriptEvent> events_;
   size_t next_ = 0;
   float waitingSince_ = -1;  // real time the tap at the head began to wait

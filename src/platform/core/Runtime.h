@@ -22,6 +22,7 @@ struct FrameHooks {
 };
 
 // The one running game: scene, clocks, scheduler, build list, scene loads.
+// It lives in the engine context (EngineContext.h).
 class Runtime {
  public:
   static Runtime& Get();
@@ -46,8 +47,12 @@ class Runtime {
   // One whole frame of `realDt` seconds in the design's order.
   void Frame(float realDt);
 
-  // Back to process defaults: no objects, clocks at zero, statics reset.
+  // Back to process defaults: the engine context's one reset (scene, module
+  // states, clocks, class-wide flags, store).
   void Reset();
+  // The scene's objects torn down (OnDisable, OnDestroy), sequences and
+  // delayed calls dropped, no load pending.
+  void clearScene();
 
  private:
   void fixedSteps();

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <map>
 
+#include "platform/core/EngineContext.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Statics.h"
@@ -38,10 +39,15 @@ struct SystemState {
   std::map<int, Press> presses;  // by touch id
   std::function<bool(Vector3, Vector2*)> project;
 };
-SystemState& U() {
-  static SystemState s;
-  return s;
-}
+SystemState& U() { return EngineContext::Get().state<SystemState>(); }
+
+const bool kReset = [] {
+  EngineContext::AddReset("ui", [] {
+    UiSystem::Reset();
+    GuiPass::Reset();
+  });
+  return true;
+}();
 
 Color Mul(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 
@@ -312,10 +318,6 @@ void Reset() {
 
 void Install() {
   static const bool once = [] {
-    Statics::AddReset([] {
-      Reset();
-      GuiPass::Reset();
-    });
     DumpSections::Add("gui", [] { return GuiPass::RecordsJson(); });
     DumpSections::Add("ui", [] {
       nlohmann::json out = nlohmann::json::array();
