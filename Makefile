@@ -6,7 +6,7 @@ JOBS          ?= $(shell nproc)
 WERROR        ?= OFF
 CMAKE_FLAGS   += -DPITCHSIDE_WERROR=$(WERROR)
 
-.PHONY: play test bench deps release test-build clean
+.PHONY: play test bench deps release test-build test-coroutines-release clean
 
 deps:
 	@scripts/install-deps
@@ -26,6 +26,14 @@ test-build: deps
 test: test-build
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
 	  scripts/with-display ctest --test-dir $(BUILD_TEST) --output-on-failure -j $(JOBS)
+
+# g++ 12's coroutine faults show up under optimisation: the sequence and
+# delayed-call tests run once more in a Release build (CI runs this).
+BUILD_RELEASE_TESTS := build/release-tests
+test-coroutines-release: deps
+	cmake -S . -B $(BUILD_RELEASE_TESTS) $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Release -DPITCHSIDE_TESTS=ON
+	cmake --build $(BUILD_RELEASE_TESTS) -j $(JOBS) --target test_core
+	cd $(BUILD_RELEASE_TESTS) && tests/test_core --gtest_filter='Sequences.*:DelayedCalls.*'
 
 bench: release
 	scripts/with-display scripts/run-benchmarks $(BUILD_RELEASE)

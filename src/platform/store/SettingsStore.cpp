@@ -89,6 +89,19 @@ std::string ParseSettings(const std::string& text, Values& out) {
   return {};
 }
 
+
+// Where a bad file goes: FILE.bad, or FILE.bad.2, .bad.3, ... when earlier
+// ones are there, so a second bad file never replaces the first.
+std::filesystem::path FreeBadName(const std::filesystem::path& file) {
+  std::filesystem::path bad = file;
+  bad += ".bad";
+  std::error_code ec;
+  for (int n = 2; std::filesystem::exists(bad, ec) && n < 1000; ++n) {
+    bad = file;
+    bad += ".bad." + std::to_string(n);
+  }
+  return bad;
+}
 }  // namespace
 
 SettingsStore::SettingsStore() = default;
@@ -140,8 +153,7 @@ void SettingsStore::Load() {
   }
   // Keep the bad file for inspection and start over; the next flush writes a
   // fresh one rather than failing on every launch.
-  std::filesystem::path bad = path;
-  bad += ".bad";
+  std::filesystem::path bad = FreeBadName(path);
   std::error_code ec;
   std::filesystem::rename(path, bad, ec);
   std::string outcome = ec ? "; could not move it to " + bad.string() + ": " + ec.message()

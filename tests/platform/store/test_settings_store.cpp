@@ -199,6 +199,20 @@ TEST_P(CorruptFileTest, IsMovedAsideWithOneErrorAndTheStoreStartsEmpty) {
 INSTANTIATE_TEST_SUITE_P(Cases, CorruptFileTest, ::testing::ValuesIn(kCorruptCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(SettingsStoreTest, EachBadFileIsKeptUnderANumberOfItsOwn) {
+  const std::vector<std::string> bad = {"{not json", "[1]", R"({"int": {"a": "b"}})"};
+  for (const std::string& text : bad) {
+    WriteText(file(), text);
+    SettingsStore::Open(dir_);
+  }
+  EXPECT_EQ(ReadText(dir_ / "settings.json.bad"), bad[0]);
+  EXPECT_EQ(ReadText(dir_ / "settings.json.bad.2"), bad[1]);
+  EXPECT_EQ(ReadText(dir_ / "settings.json.bad.3"), bad[2]);
+  std::vector<std::string> errors = Errors();
+  ASSERT_EQ(errors.size(), 3u);
+  EXPECT_NE(errors[2].find("settings.json.bad.3"), std::string::npos) << errors[2];
+}
+
 TEST_F(SettingsStoreTest, SectionsMayBeMissingAndIntLimitsAreValid) {
   WriteText(file(), R"({"int": {"lo": -2147483648, "hi": 2147483647}})");
   SettingsStore store = SettingsStore::Open(dir_);
