@@ -1,5 +1,8 @@
 #include "platform/app/Options.h"
 
+#include <nlohmann/json.hpp>
+
+#include "platform/core/Debug.h"
 #include "platform/core/TextValues.h"
 
 
@@ -109,7 +112,8 @@ bool ParseOptions(int argc, char** argv, Options* o, std::string* error) {
     } else if (a == "--at") {
       if (!value(&v) || !ParseFloat(v, o->screenshotAt) || o->screenshotAt < 0) return fail("--at needs seconds");
     } else {
-      return fail("unknown option \"" + a + "\" (see --help)");
+      // Quoted as JSON, so a newline or a stray byte in it cannot break the one line.
+      return fail("unknown option " + nlohmann::json(EscapeInvalidUtf8(a)).dump() + " (see --help)");
     }
   }
   return true;

@@ -92,7 +92,9 @@ INSTANTIATE_TEST_SUITE_P(
                       BadArgs{{"--push", "Ball=1,2,3,4"}, "--push"}, BadArgs{{"--push", "Ball=a,b,c"}, "--push"},
                       BadArgs{{"--ads", "maybe"}, "--ads"}, BadArgs{{"--every", "0"}, "--every"},
                       BadArgs{{"--dump"}, "--dump"}, BadArgs{{"--at", "-1"}, "--at"},
-                      BadArgs{{"--data-dir", ""}, "--data-dir"}));
+                      BadArgs{{"--data-dir", ""}, "--data-dir"},
+                      // Echoed text is quoted: a newline or a stray byte keeps to the one line.
+                      BadArgs{{"--bo\ngus"}, "\"--bo\\ngus\""}, BadArgs{{"--x\xFF"}, "\"--x\\\\xFF\""}));
 
 TEST(Options, UsageListsEveryOption) {
   std::string usage = platform::UsageText();
