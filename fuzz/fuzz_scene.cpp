@@ -1,6 +1,7 @@
 // Scene files: any bytes through the loader, with a component that has a
 // field of every kind, prefabs and an overlay to name. A load either builds
 // objects or names what is wrong; it never crashes, hangs or leaks.
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -94,5 +95,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       platform::LoadSceneJson(doc, (folder.root / "scenes" / "Fuzz.json").string(), folder.root / "prefabs");
   if (!loaded.error.empty() && !loaded.objects.empty()) __builtin_trap();  // a refused file builds nothing
   if (!loaded.error.empty() && loaded.error.find('\n') != std::string::npos) __builtin_trap();  // one line
+  // What loads is finite: no pose or number becomes infinity or NaN.
+  auto finite = [](auto v) {
+    for (int i = 0; i < v.length(); ++i)
+      if (!std::isfinite(v[i])) return false;
+    return true;
+  };
+  for (const auto& go : loaded.objects) {
+    const platform::Transform* t = go->transform();
+    if (!finite(t->localPosition()) || !finite(t->localScale()) || !finite(t->localRotation())) __builtin_trap();
+    for (const EveryKind* k : go->GetComponents<EveryKind>()) {
+      bool ok = std::isfinite(k->speed) && finite(k->size) && finite(k->at) && std::isfinite(k->area.x) &&
+                std::isfinite(k->area.y) && std::isfinite(k->area.width) && std::isfinite(k->area.height) &&
+                std::isfinite(k->tint.r) && std::isfinite(k->tint.g) && std::isfinite(k->tint.b) &&
+                std::isfinite(k->tint.a);
+      for (const auto& p : k->path) ok = ok && finite(p);
+      if (!ok) __builtin_trap();
+    }
+  }
   return 0;
 }
