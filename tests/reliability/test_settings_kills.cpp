@@ -4,10 +4,12 @@
 // last one it reported, or the one it was saving when it died), never a
 // corrupt file set aside, and no temporary file left over after a start.
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -57,15 +59,25 @@ struct Child {
     close(fds[1]);
     out = fds[0];
   }
-  // The lines written so far (all of them once the child is gone).
-  std::vector<std::string> Lines(bool block) {
-    char chunk[4096];
-    for (;;) {
-      if (!block) fcntl(out, F_SETFL, O_NONBLOCK);
+  // Waits up to `ms` for the child to have written `count` lines.
+  bool WaitForLines(size_t count, int ms) {
+    auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    while (std::count(buffer.begin(), buffer.end(), '\n') < static_cast<long>(count)) {
+      int left = static_cast<int>(
+          std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now()).count());
+      pollfd p{out, POLLIN, 0};
+      if (left <= 0 || poll(&p, 1, left) <= 0) return false;
+      char chunk[4096];
       ssize_t n = read(out, chunk, sizeof chunk);
-      if (n <= 0) break;
+      if (n <= 0) return false;
       buffer.append(chunk, static_cast<size_t>(n));
     }
+    return true;
+  }
+  // Every line written (call once the child is gone).
+  std::vector<std::string> Lines() {
+    char chunk[4096];
+    for (ssize_t n; (n = read(out, chunk, sizeof chunk)) > 0;) buffer.append(chunk, static_cast<size_t>(n));
     std::vector<std::string> lines;
     std::stringstream s(buffer);
     for (std::string line; std::getline(s, line);)
@@ -93,28 +105,47 @@ int WholeCounter(const fs::path& file) {
   return n;
 }
 
+// How long one save takes here (they are fsynced, so it depends on the disk).
+std::chrono::microseconds SavePeriod(const fs::path& dir) {
+  Child child(dir);
+  bool ok = child.WaitForLines(1, 10000);
+  const auto started = std::chrono::steady_clock::now();
+  ok = ok && child.WaitForLines(11, 10000);
+  const auto saved = std::chrono::steady_clock::now();
+  ::kill(child.pid, SIGKILL);
+  waitpid(child.pid, nullptr, 0);
+  EXPECT_TRUE(ok) << "the flusher did not start and save within 10 s";
+  return std::chrono::duration_cast<std::chrono::microseconds>(saved - started) / 10;
+}
+
 TEST(SettingsKills, EveryRestartFindsAWholeFileWithAFlushedValue) {
-  const fs::path dir = fs::temp_directory_path() / ("pitchside-kills-" + std::to_string(getpid()));
+  // In memory where the machine has it: a kill cuts a save the same way on any
+  // file system, and saves that skip the disk's fsync fit hundreds of kills in seconds.
+  std::error_code ec;
+  const fs::path base = fs::is_directory("/dev/shm", ec) ? fs::path("/dev/shm") : fs::temp_directory_path();
+  const fs::path dir = base / ("pitchside-kills-" + std::to_string(getpid()));
   fs::remove_all(dir);
   fs::create_directories(dir);
   const fs::path file = dir / platform::SettingsStore::kFileName;
   std::mt19937 random(std::random_device{}());
-  // From the start: some kills land before the first save, most during saves.
-  std::uniform_int_distribution<int> killAfterUs(0, 12000);
+  // Most kills land within the first few saves of a run, a quarter during its start.
+  const auto period = SavePeriod(dir);
+  std::uniform_int_distribution<long> killAfterUs(0, 3 * period.count() + 500);
 
-  int reported = 0;  // the last counter a child said it had flushed
+  int reported = WholeCounter(file);  // the last counter a child said it had flushed
   int beforeAnySave = 0, midSave = 0;
   for (int kill = 0; kill < kKills && !::testing::Test::HasFailure(); ++kill) {
     SCOPED_TRACE("kill " + std::to_string(kill));
     Child child(dir);
     ASSERT_GT(child.pid, 0);
+    if (kill % 4 != 0) child.WaitForLines(1, 10000);
     std::this_thread::sleep_for(std::chrono::microseconds(killAfterUs(random)));
     ::kill(child.pid, SIGKILL);
     int status = 0;
     ASSERT_EQ(waitpid(child.pid, &status, 0), child.pid);
     ASSERT_TRUE(WIFSIGNALED(status)) << "the flusher ended by itself, status " << status;
 
-    std::vector<std::string> lines = child.Lines(true);
+    std::vector<std::string> lines = child.Lines();
     if (!lines.empty()) {
       std::istringstream start(lines[0]);
       std::string word, verdict;
@@ -139,8 +170,8 @@ TEST(SettingsKills, EveryRestartFindsAWholeFileWithAFlushedValue) {
   EXPECT_EQ(last.GetInt("counter"), reported);
   EXPECT_FALSE(fs::exists(dir / "settings.json.tmp"));
   EXPECT_GT(reported, kKills / 2) << "too few saves between kills to mean anything";
-  std::cout << kKills << " kills: " << reported << " saves, " << midSave << " in the middle of a save, "
-            << beforeAnySave << " before the first save of their run\n";
+  std::cout << kKills << " kills (a save every " << period.count() << " us): " << reported << " saves, " << midSave
+            << " in the middle of a save, " << beforeAnySave << " before the first save of their run\n";
   fs::remove_all(dir);
 }
 
