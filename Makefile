@@ -6,6 +6,8 @@ FUZZERS       := scene settings input options
 FUZZ_SECONDS  ?= 300
 CMAKE_FLAGS   := -G Ninja -Wno-dev
 JOBS          ?= $(shell nproc)
+WERROR        ?= OFF
+CMAKE_FLAGS   += -DPITCHSIDE_WERROR=$(WERROR)
 
 .PHONY: play test bench deps release test-build fuzz-build fuzz clean
 
@@ -23,10 +25,11 @@ test-build: deps
 	cmake -S . -B $(BUILD_TEST) $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Debug -DPITCHSIDE_SANITIZE=ON
 	cmake --build $(BUILD_TEST) -j $(JOBS)
 
-# The fuzz targets build with clang and libFuzzer, whatever compiler the rest uses.
+# The fuzz targets build with clang and libFuzzer, whatever compiler the rest
+# uses; clang's own warnings are not made errors (CI's WERROR is for gcc's).
 fuzz-build: deps
 	cmake -S . -B $(BUILD_FUZZ) $(CMAKE_FLAGS) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-	  -DPITCHSIDE_FUZZ=ON -DPITCHSIDE_TESTS=OFF
+	  -DPITCHSIDE_FUZZ=ON -DPITCHSIDE_TESTS=OFF -DPITCHSIDE_WERROR=OFF
 	cmake --build $(BUILD_FUZZ) -j $(JOBS) --target fuzzers
 
 # Each target for FUZZ_SECONDS, on a corpus kept in build/fuzz/fuzz-runs/long-NAME.
