@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cstdio>
 
+#include <nlohmann/json.hpp>
+
+#include "platform/core/Debug.h"
 #include "platform/core/TextValues.h"
 
 namespace platform {
@@ -186,7 +189,8 @@ bool ParseOptions(int argc, char** argv, Options* o, std::string* error) {
     const EngineOption* engine = FindEngine(a);
     const AddedOption* added = engine ? nullptr : FindAdded(a);
     if (!engine && !added) {
-      *error = "unknown option \"" + a + "\" (see --help)";
+      // Quoted as JSON, so a newline or a stray byte in it cannot break the one line.
+      *error = "unknown option " + nlohmann::json(EscapeInvalidUtf8(a)).dump() + " (see --help)";
       return false;
     }
     const bool takesValue = engine ? *engine->valueName != '\0' : !added->valueName.empty();

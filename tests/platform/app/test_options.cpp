@@ -97,7 +97,9 @@ INSTANTIATE_TEST_SUITE_P(
                       BadArgs{{"--every", "0"}, "--every"}, BadArgs{{"--size", "1280"}, "--size"},
                       BadArgs{{"--size", "10x10"}, "--size"}, BadArgs{{"--size", "1280x720x3"}, "--size"},
                       BadArgs{{"--dump"}, "--dump"}, BadArgs{{"--at", "-1"}, "--at"},
-                      BadArgs{{"--data-dir", ""}, "--data-dir"}));
+                      BadArgs{{"--data-dir", ""}, "--data-dir"},
+                      // Echoed text is quoted: a newline or a stray byte keeps to the one line.
+                      BadArgs{{"--bo\ngus"}, "\"--bo\\ngus\""}, BadArgs{{"--x\xFF"}, "\"--x\\\\xFF\""}));
 
 TEST(Options, AnAddedOptionParsesChecksAndShowsInTheUsage) {
   platform::AddOption({"--team-colour", "NAME", "the kit colour of the human side",
