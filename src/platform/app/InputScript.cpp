@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/core/Application.h"
 #include "platform/core/Debug.h"
 #include "platform/core/DebugActions.h"
 #include "platform/core/JsonFiles.h"
@@ -113,6 +114,11 @@ bool InputScript::parse(const json& doc, const std::string& label, std::string* 
       ev.name = e[place ? "place" : "push"];
       if (!Vec(e.value(place ? "at" : "velocity", json()), 3, &ev.v))
         return bad(place ? "\"place\" needs \"at\": [x, y, z]" : "\"push\" needs \"velocity\": [x, y, z]");
+    } else if (e.contains("app")) {
+      // The app sent away and brought back, as a minimise and restore would.
+      ev.kind = ScriptEvent::Kind::App;
+      ev.phase = e["app"].is_string() ? e["app"].get<std::string>() : "";
+      if (ev.phase != "pause" && ev.phase != "resume") return bad("\"app\" is pause or resume");
     } else {
       return bad("unknown event");
     }
@@ -195,6 +201,7 @@ void InputScript::applyDue(float realTime) {
       case ScriptEvent::Kind::Push:
         if (!ApplyPush(e.name, e.v, &err)) Debug::LogError("input script: " + err);
         break;
+      case ScriptEvent::Kind::App: Application::SetAway(Application::Away::Script, e.phase == "pause"); break;
       case ScriptEvent::Kind::Tap: break;  // above
     }
   }

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/core/Application.h"
 #include "platform/core/Debug.h"
 #include "platform/core/DebugActions.h"
 #include "platform/core/GameObject.h"
@@ -79,6 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadScript{"SetNotText", R"([{"t": 0, "set": true}])", {"Class.field=VALUE"}},
         BadScript{"PlaceWithoutAt", R"([{"t": 0, "place": "Ball"}])", {"\"at\""}},
         BadScript{"PushBadVelocity", R"([{"t": 0, "push": "Ball", "velocity": [0, 0]}])", {"\"velocity\""}},
+        BadScript{"AppPhase", R"([{"t": 0, "app": "minimise"}])", {"event 0", "pause or resume"}},
         BadScript{"UnknownEvent", R"([{"t": 0, "jump": true}])", {"event 0", "unknown event"}},
         // A value is copied while it is read, which recurses per level.
         BadScript{"DeeplyNestedValue",
@@ -86,6 +88,20 @@ INSTANTIATE_TEST_SUITE_P(
                       std::string(100000, ']') + R"(, "y": 1}])",
                   {"nested deeper than"}}),
     [](const auto& info) { return std::string(info.param.what); });
+
+// The app sent away and brought back, as a minimise and restore would.
+TEST_F(InputScriptTest, AppPauseAndResumeApplyAtTheirTime) {
+  platform::InputScript script;
+  std::string error;
+  ASSERT_TRUE(script.parse(json::parse(R"([{"t": 0.5, "app": "pause"}, {"t": 1.0, "app": "resume"}])"), "in", &error))
+      << error;
+  script.applyDue(0.4f);
+  EXPECT_FALSE(platform::Application::paused());
+  script.applyDue(0.5f);
+  EXPECT_TRUE(platform::Application::paused());
+  script.applyDue(1.0f);
+  EXPECT_FALSE(platform::Application::paused());
+}
 
 TEST_F(InputScriptTest, UnreadableOrMalformedFileNamesTheFile) {
   platform::InputScript script;
