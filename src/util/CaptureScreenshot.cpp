@@ -64,7 +64,8 @@ void CaptureScreenshot::Start() {
     Debug::LogError("CaptureScreenshot: the folder \"" + path + "\" leaves the data dir; using " + kFolder);
     folder = kFolder;
   }
-  if (folder.is_relative()) folder = fs::path(Application::dataDir()) / folder;
+  const bool relative = folder.is_relative();
+  if (relative) folder = fs::path(Application::dataDir()) / folder;
   path = folder.string();
 
   std::string base = ScreenshotBaseName(fileName);
@@ -75,6 +76,9 @@ void CaptureScreenshot::Start() {
   }
   fileName = base;
 
+  // A run without a data dir (tests building scenes in code) makes no folder
+  // in whatever the working directory is; a capture still makes its own.
+  if (Application::dataDir().empty() && relative) return;
   std::error_code ec;
   fs::create_directories(folder, ec);
   if (ec) Debug::LogError("CaptureScreenshot: cannot make the folder " + path + ": " + ec.message());
