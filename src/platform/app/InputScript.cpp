@@ -8,11 +8,14 @@
 #include "platform/core/Runtime.h"
 #include "platform/core/Statics.h"
 #include "platform/input/Input.h"
+#include "platform/ui/UiQuery.h"
 
 namespace platform {
 using nlohmann::json;
 
 namespace {
+constexpr int kTapFinger = 9000;  // clear of the ids a script's own touches use
+
 bool Num(const json& j, float* out) {
   if (!j.is_number()) return false;
   float v = j.get<float>();
@@ -84,6 +87,10 @@ bool InputScript::parse(const json& doc, const std::string& label, std::string* 
       bool joy = e.contains("joystick");
       ev.kind = joy ? ScriptEvent::Kind::Joystick : ScriptEvent::Kind::Axes;
       if (!Vec(e[joy ? "joystick" : "axes"], 2, &ev.v)) return bad("expected [horizontal, vertical]");
+    } else if (e.contains("tap")) {
+      ev.kind = ScriptEvent::Kind::Tap;
+      if (!e["tap"].is_string() || e["tap"].get<std::string>().empty()) return bad("\"tap\" needs a button action");
+      ev.name = e["tap"];
     } else if (e.contains("set")) {
       ev.kind = ScriptEvent::Kind::Set;
       if (!e["set"].is_string()) return bad("\"set\" needs \"Class.field=VALUE\"");
@@ -152,6 +159,15 @@ void InputScript::applyDue(float realTime) {
         break;
       case ScriptEvent::Kind::Push:
         if (!ApplyPush(e.name, e.v, &err)) Debug::LogError("input script: " + err);
+        break;
+      case ScriptEvent::Kind::Tap:
+        if (auto p = ui::TapPoint(e.name)) {
+          // A finger of its own, down and up in one frame: Began, then Ended on the next.
+          InputFeed::TouchDown(kTapFinger, p->x, p->y);
+          InputFeed::TouchUp(kTapFinger, p->x, p->y);
+        } else {
+          Debug::LogError("input script: tap: no visible button \"" + e.name + "\"");
+        }
         break;
     }
   }

@@ -11,11 +11,11 @@ namespace platform {
 // Timed input events and debug actions from `--input FILE`, applied at the
 // start of the first frame at or after their real time.
 struct ScriptEvent {
-  enum class Kind { Touch, Key, Joystick, Axes, Set, Place, Push } kind = Kind::Touch;
+  enum class Kind { Touch, Key, Joystick, Axes, Set, Place, Push, Tap } kind = Kind::Touch;
   float t = 0;
   std::string phase;  // touch: began/moved/ended/canceled; key: down/up
   int id = 0;
-  std::string name;   // key name, object name, or "Class.field=VALUE"
+  std::string name;   // key name, object name, button action, or "Class.field=VALUE"
   Vector3 v{0};       // touch x, y; axes; place/push vector
 };
 

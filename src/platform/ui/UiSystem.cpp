@@ -16,6 +16,7 @@
 #include "platform/ui/Gui.h"
 #include "platform/ui/ScreenElements.h"
 #include "platform/ui/Touchable.h"
+#include "platform/ui/UiQuery.h"
 
 namespace platform::ui {
 
@@ -310,6 +311,16 @@ void Install() {
       GuiPass::Reset();
     });
     DumpSections::Add("gui", [] { return GuiPass::RecordsJson(); });
+    DumpSections::Add("ui", [] {
+      nlohmann::json out = nlohmann::json::array();
+      for (const UiElement& e : VisibleElements()) {
+        nlohmann::json j = {{"name", e.name}, {"kind", e.kind}, {"rect", {e.rect.x, e.rect.y, e.rect.width, e.rect.height}},
+                            {"text", e.text}};
+        if (!e.action.empty()) j["action"] = e.action;
+        out.push_back(std::move(j));
+      }
+      return out;
+    });
     DumpSections::Add("joystick", [] {
       return nlohmann::json{{"horizontal", Input::JoystickAxis("Horizontal")},
                             {"vertical", Input::JoystickAxis("Vertical")},
