@@ -12,7 +12,7 @@ namespace UtilSettings {
 inline const SavedKeys::FlagKey showFPS{"showFPS"};
 // The game's store page: opened by the rate buttons and sent by the share button.
 inline const SavedKeys::StringKey storePage{"storePage"};
-inline constexpr const char* kDefaultStorePage = "https://play.google.com/store/apps/details?id=com.pitchside.soccer";
+inline constexpr const char* kDefaultStorePage = "https://pitchside.example.com/store";
 
 // The stored store page when it is a web link, else the default (an edited
 // value that is no http or https link is never shared or opened).
