@@ -64,9 +64,12 @@ void CaptureScreenshot::Start() {
     Debug::LogError("CaptureScreenshot: the folder \"" + path + "\" leaves the data dir; using " + kFolder);
     folder = kFolder;
   }
+  // `path` keeps the folder as the scene names it (the dump shows no
+  // machine's directories); the files go to it under the data dir.
+  path = folder.string();
   const bool relative = folder.is_relative();
   if (relative) folder = fs::path(Application::dataDir()) / folder;
-  path = folder.string();
+  folder_ = folder.string();
 
   std::string base = ScreenshotBaseName(fileName);
   if (base.empty()) {
@@ -81,11 +84,12 @@ void CaptureScreenshot::Start() {
   if (Application::dataDir().empty() && relative) return;
   std::error_code ec;
   fs::create_directories(folder, ec);
-  if (ec) Debug::LogError("CaptureScreenshot: cannot make the folder " + path + ": " + ec.message());
+  if (ec) Debug::LogError("CaptureScreenshot: cannot make the folder " + folder_ + ": " + ec.message());
 }
 
 std::string CaptureScreenshot::NextFreeFile() {
-  auto name = [this] { return (fs::path(path) / (fileName + "-" + std::to_string(fileNo) + ".png")).string(); };
+  if (folder_.empty()) folder_ = path;  // never started: the folder as given
+  auto name = [this] { return (fs::path(folder_) / (fileName + "-" + std::to_string(fileNo) + ".png")).string(); };
   std::error_code ec;
   while (fs::exists(name(), ec)) ++fileNo;
   return name();

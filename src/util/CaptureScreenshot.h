@@ -11,8 +11,8 @@ enum class SCQuality : int32_t { LOW = 1, MEDIUM = 2, GOOD = 3, HIGH = 4, FANTAS
 
 // The screenshot key: K saves the screen as `fileName`-N.png in `path`, N
 // the first number from `fileNo` whose file is not there yet. The folder
-// defaults to "Screenshots" in the data dir; a relative one is taken inside
-// the data dir too, never the working directory.
+// defaults to "Screenshots"; a relative folder is taken inside the data dir,
+// never the working directory, and may not climb out of it.
 class CaptureScreenshot final : public platform::Component {
  public:
   SCQuality quality = SCQuality::LOW;
@@ -31,6 +31,9 @@ class CaptureScreenshot final : public platform::Component {
 
   void Start() override;
   void Update() override;
+
+ private:
+  std::string folder_;  // where the files go: `path` under the data dir when relative
 };
 
 // A base name kept inside its folder: cut before its last "." (an extension

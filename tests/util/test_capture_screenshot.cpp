@@ -50,7 +50,8 @@ class CaptureScreenshotTest : public UtilFixture {
 TEST_F(CaptureScreenshotTest, TheDefaultFolderIsMadeInTheDataDir) {
   CaptureScreenshot* c = Make();
   Frames(1);
-  EXPECT_EQ(fs::path(c->path), dataDir / "Screenshots");
+  EXPECT_EQ(c->path, "Screenshots");
+  EXPECT_EQ(fs::path(c->NextFreeFile()), dataDir / "Screenshots" / "Screenshot-0.png");
   EXPECT_TRUE(fs::is_directory(dataDir / "Screenshots"));
 }
 
@@ -72,7 +73,8 @@ TEST_F(CaptureScreenshotTest, ARelativeFolderStaysInTheDataDir) {
     SetUp();
     CaptureScreenshot* shot = Make(c.given);
     Frames(1);
-    EXPECT_EQ(fs::path(shot->path), dataDir / c.expected);
+    EXPECT_EQ(shot->path, c.expected);
+    EXPECT_EQ(fs::path(shot->NextFreeFile()).parent_path(), dataDir / c.expected);
     EXPECT_TRUE(fs::is_directory(dataDir / c.expected));
     EXPECT_EQ(LoggedAnError(), c.refused);
     TearDown();
