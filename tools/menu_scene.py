@@ -101,13 +101,11 @@ def uniquify(node, prefix):
     return node
 
 
-def team_picker(name, title, flag, country, jersey_source, prev, nxt, confirm):
+def team_picker(name, title, flag, country, prev, nxt, confirm):
     return panel(name, title,
-                 picture("Card", "menu/panel", (0, -10), (720, 420), touch=False),
-                 picture(flag, None, (-120, 40), (256, 160)),
-                 obj("JerseyView", rect((170, 30), (200, 200)), image(None, touch=False),
-                     {"type": "MirrorImage", "fields": {"source": jersey_source}}),
-                 label(country, "", (-120, -80), (420, 56), 36, GOLD),
+                 picture("Card", "menu/panel", (-190, 0), (420, 330), touch=False),
+                 picture(flag, None, (-190, 40), (256, 160)),
+                 label(country, "", (-190, -90), (400, 56), 36, GOLD),
                  icon("Prev", "menu/arrow_left", prev, (-420, 0), 96),
                  icon("Next", "menu/arrow_right", nxt, (420, 0), 96),
                  button("Confirm", "NEXT", confirm, (0, -200), (300, 76), "menu/button_green", color=WHITE))
@@ -142,11 +140,13 @@ def cup_panel():
         y = 30
         kids = [label("Stage", STAGES[n], (0, 92), (136, 30), 17, GOLD if n >= 3 else GREY),
                 picture("Flag", "menu/slot_placeholder", (0, 30), (112, 70)),
-                obj("Score", rect((0, -30), (130, 36)), text("", 24, WHITE), {"type": "MatchGoals", "fields": {"matchnumber": n + 1}})]
+                label("Name", "", (0, -22), (136, 26), 15, WHITE),
+                obj("Score", rect((0, -62), (130, 36)), text("", 24, GOLD), {"type": "MatchGoals", "fields": {"matchnumber": n + 1}})]
         slot = obj("Match%d" % (n + 1), rect((x, y), (136, 230)), image("menu/card", touch=False), children=kids)
         slots.append(uniquify(slot, "Match%d" % (n + 1)))
     gm = {"type": "GroupMatches", "fields": dict(
         [("flag%d" % (n + 1), "CupMatch%dFlag" % (n + 1)) for n in range(7)],
+        opponentNames=["CupMatch%dName" % (n + 1) for n in range(7)],
         placeholder="menu/slot_placeholder", guimanager=MENU)}
     p = panel("CupPanel", "YOUR ROAD TO THE FINAL", *slots,
               picture("Trophy", "menu/trophy", (0, -175), (96, 120)),
@@ -202,14 +202,14 @@ def kickoff_panel():
 def settings_panel():
     return panel("SettingsPanel", "SETTINGS",
                  picture("Card", "menu/panel", (0, 0), (640, 400)),
-                 label("SoundCaption", "SOUND", (-120, 110), (240, 40), 28, WHITE, align="MiddleLeft"),
-                 icon("SoundOn", "menu/icon_sound_on", "soundOff", (140, 110), 76),
-                 icon("SoundOff", "menu/icon_sound_off", "soundOn", (140, 110), 76, active=False),
-                 label("MusicCaption", "MUSIC", (-120, 20), (240, 40), 28, WHITE, align="MiddleLeft"),
-                 icon("MusicOn", "menu/icon_music_on", "musicOff", (140, 20), 76),
-                 icon("MusicOff", "menu/icon_music_off", "musicOn", (140, 20), 76, active=False),
-                 button("Rate", "RATE US", "RateUs", (0, -80), (300, 60), font=24),
-                 button("Policy", "PRIVACY POLICY", "Policy", (0, -150), (300, 60), "menu/button_dark", font=22,
+                 label("SoundCaption", "SOUND", (-120, 85), (240, 40), 28, WHITE, align="MiddleLeft"),
+                 icon("SoundOn", "menu/icon_sound_on", "soundOff", (140, 85), 72),
+                 icon("SoundOff", "menu/icon_sound_off", "soundOn", (140, 85), 72, active=False),
+                 label("MusicCaption", "MUSIC", (-120, 5), (240, 40), 28, WHITE, align="MiddleLeft"),
+                 icon("MusicOn", "menu/icon_music_on", "musicOff", (140, 5), 72),
+                 icon("MusicOff", "menu/icon_music_off", "musicOn", (140, 5), 72, active=False),
+                 button("Rate", "RATE US", "RateUs", (0, -85), (300, 58), font=24),
+                 button("Policy", "PRIVACY POLICY", "Policy", (0, -155), (300, 58), "menu/button_dark", font=22,
                         color=WHITE))
 
 
@@ -217,10 +217,10 @@ def dialog(name, title, note, yes_method, yes="YES", no="NO"):
     return panel(name, None,
                  obj("Shade", rect(stretch=True), image(None, "#000000B0")),
                  picture("Card", "menu/panel", (0, 0), (600, 340)),
-                 label("Question", title, (0, 80), (560, 50), 34, WHITE),
-                 label("Note", note, (0, 30), (560, 30), 20, GREY),
-                 button("Yes", yes, yes_method, (-130, -80), (220, 70), "menu/button", font=28),
-                 button("No", no, "Back", (130, -80), (220, 70), "menu/button_dark", font=28, color=WHITE),
+                 label("Question", title, (0, 138), (560, 50), 32, WHITE),
+                 label("Note", note, (0, 40), (560, 30), 20, GREY),
+                 button("Yes", yes, yes_method, (-130, -70), (220, 70), "menu/button", font=28),
+                 button("No", no, "Back", (130, -70), (220, 70), "menu/button_dark", font=28, color=WHITE),
                  back=False)
 
 
@@ -235,10 +235,10 @@ def loading_panel():
 
 def scene():
     panels = [main_panel(), mode_panel(),
-              team_picker("PlayerTeamPanel", "CHOOSE YOUR TEAM", "MyFlag", "MyCountryName", "KickOffMyJersey",
+              team_picker("PlayerTeamPanel", "CHOOSE YOUR TEAM", "MyFlag", "MyCountryName",
                           "preMyteam", "nextMyteam", "NextteamSelection"),
               team_picker("OpponentPanel", "CHOOSE YOUR OPPONENT", "OpponentFlag", "OpponentCountryName",
-                          "KickOffOpponentJersey", "preOppteam", "nextOppteam", "NextGame"),
+                          "preOppteam", "nextOppteam", "NextGame"),
               groups_overview(), cup_panel(), kickoff_panel(), settings_panel(),
               dialog("ExitPanel", "QUIT THE GAME?", "See you on the pitch.", "Yes"),
               dialog("AbandonPanel", "ABANDON YOUR CUP?", "The matches played so far will be lost.", "AbandonCup"),
@@ -246,6 +246,48 @@ def scene():
     for p in panels:
         uniquify(p, p["name"].replace("Panel", ""))
     return panels
+
+
+PHYSICS = {"BoxCollider", "CapsuleCollider", "SphereCollider", "Rigidbody"}
+STAGE_OBJECTS = ["Directional Light", "Pitch", "Stadium", "PlayerGoal", "OpponentGoal", "CrowdNorthWest",
+                 "CrowdNorthEast", "CrowdWest", "CrowdEast", "CrowdSouth"]
+PLAYERS = {"CelebrationPlayerHome": ("MenuPlayerHome", [-1.6, 0, -30]),
+           "CelebrationPlayerAway": ("MenuPlayerAway", [1.6, 0, -30])}
+
+
+def strip(o, rename=None):
+    """A copy of a match object for looking at only: no bodies or colliders."""
+    o = json.loads(json.dumps(o))
+    def walk(n):
+        n["components"] = [c for c in n.get("components", []) if c["type"] not in PHYSICS]
+        if rename and "id" in n:
+            n["id"] = n["id"].replace(rename[0], rename[1])
+        n["children"] = [walk(c) for c in n.get("children", [])]
+        if not n["children"]:
+            del n["children"]
+        return n
+    return walk(o)
+
+
+def stage():
+    """The stadium and two players from the match scene, and the camera that shows them."""
+    here = os.path.dirname(os.path.abspath(__file__))
+    with open(os.path.join(here, "..", "assets", "scenes", "MatchScene.json")) as f:
+        match = json.load(f)
+    out = [{"name": "MatchArt", "components": [{"type": "MatchArt"}]}]
+    for o in match["objects"]:
+        if o["name"] in STAGE_OBJECTS:
+            out.append(strip(o))
+        elif o["name"] in PLAYERS:
+            name, at = PLAYERS[o["name"]]
+            p = strip(o, (o["name"], name))
+            p["name"], p["id"], p["position"] = name, name, at
+            out.append(p)
+    out.append({"name": "Main Camera", "tag": "MainCamera", "position": [-16, 13, -31], "rotation": [18, 28, 0],
+                "components": [{"type": "Camera", "fields": {"fieldOfView": 40.0, "farClipPlane": 800}},
+                               {"type": "MenuStage", "fields": {"guimanager": MENU, "homePlayer": "MenuPlayerHome",
+                                                                "awayPlayer": "MenuPlayerAway"}}]})
+    return out
 
 
 def main():
@@ -276,10 +318,10 @@ def main():
           "rateLink": "https://pitchside.example.com/store",
           "moreLink": "https://pitchside.example.com/games",
           "policyLink": "https://pitchside.example.com/privacy"}
-    doc = {"objects": [
+    doc = {"objects": stage() + [
         {"name": "Menu", "components": [{"type": "Guimanager", "fields": gm}]},
         {"name": "MenuCanvas", "components": [{"type": "Canvas", "fields": {"sortingOrder": 0}}],
-         "children": [obj("Background", rect(stretch=True), image("menu/background", touch=False))] + panels},
+         "children": [obj("Shade", rect(stretch=True), image(None, "#00000050", touch=False))] + panels},
     ]}
     text_out = json.dumps(doc, indent=1)
     # Every object the menu controller names must exist (the links are not objects).

@@ -3,6 +3,7 @@
 #include "audio/AudioManager.h"
 #include "match/GameManager.h"
 #include "match/LabelImage.h"
+#include "match/LabelText.h"
 #include "menus/Cup.h"
 #include "menus/Guimanager.h"
 #include "menus/SavedKeys.h"
@@ -36,6 +37,7 @@ REGISTER_COMPONENT(GroupMatches) {
   r.field("teamGroup", &GroupMatches::teamGroup)
       .field("matchNumber", &GroupMatches::matchNumber)
       .field("placeholder", &GroupMatches::placeholder)
+      .field("opponentNames", &GroupMatches::opponentNames)
       .field("guimanager", &GroupMatches::guimanager);
 }
 
@@ -101,5 +103,7 @@ void GroupMatches::ShowFlags() {
     if (known && menu && team >= 0 && team < static_cast<int>(menu->getflagTournment.size()))
       flag = menu->getflagTournment[team];
     SetLabelImage((this->*kFlag[n]).get(), flag);
+    if (n < static_cast<int>(opponentNames.size()))
+      SetLabelText(opponentNames[n].get(), known ? Guimanager::TeamName(true, team) : "");
   }
 }

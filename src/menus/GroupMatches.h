@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "platform/core/Component.h"
 #include "platform/core/Fields.h"
@@ -21,6 +22,8 @@ class GroupMatches : public platform::Component {
       match7score2 = 0;
   int matchNumber = 1;
   platform::Ref<platform::GameObject> flag1, flag2, flag3, flag4, flag5, flag6, flag7;
+  // Labels naming each slot's opponent once its flag shows (optional).
+  std::vector<platform::Ref<platform::GameObject>> opponentNames;
   // Shown in a slot whose match is not drawn yet.
   platform::TextureRef placeholder;
   platform::Ref<Guimanager> guimanager;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <map>
 
+#include "platform/core/EngineContext.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Statics.h"
@@ -34,13 +35,19 @@ struct Press {
 
 struct SystemState {
   std::vector<Hit> hits;       // topmost first
+  uint64_t hitsLoad = 0;       // the scene load the hits belong to
   std::map<int, Press> presses;  // by touch id
   std::function<bool(Vector3, Vector2*)> project;
 };
-SystemState& U() {
-  static SystemState s;
-  return s;
-}
+SystemState& U() { return EngineContext::Get().state<SystemState>(); }
+
+const bool kReset = [] {
+  EngineContext::AddReset("ui", [] {
+    UiSystem::Reset();
+    GuiPass::Reset();
+  });
+  return true;
+}();
 
 Color Mul(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 
@@ -282,6 +289,7 @@ void BeginGUI() {
   DrawCanvases(dl, hits);
   std::reverse(hits.begin(), hits.end());
   U().hits = std::move(hits);
+  U().hitsLoad = Runtime::Get().sceneLoads;
   DeliverTouches();
   GuiPass::Begin();
 }
@@ -292,7 +300,11 @@ void EndGUI() {
   Present();
 }
 
-const std::vector<Hit>& Hits() { return U().hits; }
+const std::vector<Hit>& Hits() {
+  // Hits laid out before a scene load point at objects that are gone.
+  static const std::vector<Hit> none;
+  return U().hitsLoad == Runtime::Get().sceneLoads ? U().hits : none;
+}
 
 void SetWorldToScreen(std::function<bool(Vector3, Vector2*)> project) { U().project = std::move(project); }
 bool WorldToScreen(Vector3 world, Vector2* pixel) { return U().project && U().project(world, pixel); }
@@ -306,10 +318,6 @@ void Reset() {
 
 void Install() {
   static const bool once = [] {
-    Statics::AddReset([] {
-      Reset();
-      GuiPass::Reset();
-    });
     DumpSections::Add("gui", [] { return GuiPass::RecordsJson(); });
     DumpSections::Add("ui", [] {
       nlohmann::json out = nlohmann::json::array();
