@@ -4,10 +4,12 @@
 #include "match/GameManager.h"
 #include "match/GoalCeleberationManager.h"
 #include "match/PlayerPosition.h"
+#include "match/ShotStats.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Registry.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Time.h"
+#include "platform/physics/Collider.h"
 #include "platform/render/Camera.h"
 #include "platform/render/FollowCamera.h"
 
@@ -28,7 +30,8 @@ void PGTController::Start() {
   if (GameObject* ball = FindWithTag("TheSoccerBall")) ballScript = ball->GetComponent<BallScript>();
 }
 
-void PGTController::OnTriggerEnter(Collider&) {
+void PGTController::OnTriggerEnter(Collider& other) {
+  if (other.gameObject()->CompareTag("TheSoccerBall")) shot_stats::BallInGoal(shot_stats::Side::Human);
   if (GameObject* cam = actcamera.get()) {
     cam->SetActive(true);
     if (auto* follow = cam->GetComponent<FollowCamera>()) follow->distance = kCameraDistance;

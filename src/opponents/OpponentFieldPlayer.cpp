@@ -2,6 +2,7 @@
 
 #include "audio/AudioManager.h"
 #include "match/GameManager.h"
+#include "match/ShotStats.h"
 #include "opponents/Clips.h"
 #include "opponents/Steering.h"
 #include "platform/core/Debug.h"
@@ -354,6 +355,8 @@ Sequence OpponentFieldPlayer::KickTheBall() {
   const Vector3 e = transform()->eulerAngles();
   ball->transform()->setRotation(Euler(e.x - rules_.shotLift, e.y, e.z));
   Kick(*ball, rules_.shotImpulse);
+  if (Rigidbody* rb = ball->GetComponent<Rigidbody>())
+    shot_stats::Shot(shot_stats::Side::Computer, ball->transform()->position(), rb->velocity());
 }
 
 // --- clips ---------------------------------------------------------------------

@@ -1,6 +1,7 @@
 #include "throwins/FoulTriggerController.h"
 
 #include "match/GameManager.h"
+#include "match/ShotStats.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Registry.h"
 #include "platform/core/Runtime.h"
@@ -32,4 +33,5 @@ void FoulTriggerController::OnTriggerEnter(Collider& other) {
   ball->ownerPlayer.reset();  // it rolls on until the thrower picks it up
   const Vector3 at = ball->transform()->position();
   gm.foulPosition = {at.x, 0, at.z < 0 ? -kTouchlineZ : kTouchlineZ};
+  shot_stats::ThrowIn();
 }
