@@ -46,16 +46,20 @@ void PGTController::OnTriggerEnter(Collider& other) {
 }
 
 void PGTController::Reset() {
-  if (counted_ && !(Time::time() - lastTriggerTime > kGuard)) return;
+  // A second goal this soon is not counted, but play stopped at the trigger
+  // all the same and must start again: from the human kick-off either way.
+  const bool refused = counted_ && !(Time::time() - lastTriggerTime > kGuard);
   if (GameObject* cam = actcamera.get()) cam->SetActive(false);
-  GoalCeleberationManager::PlayCeleberation(kCelebratingSide);
   BallScript* ball = ballScript.get();
   if (ball) ball->isKicked = false;
-  lastTriggerTime = Time::time();
-  counted_ = true;
-  GameManager::SharedObject().opponentTeamGoals += 1;
+  if (!refused) {
+    GoalCeleberationManager::PlayCeleberation(kCelebratingSide);
+    lastTriggerTime = Time::time();
+    counted_ = true;
+    GameManager::SharedObject().opponentTeamGoals += 1;
+    Debug::Log("goal");
+  }
   PlayerPosition::PlayerTurn = true;
-  Debug::Log("goal");
   if (ball) ball->PlaceOnInitialPositon();
   if (GameObject* taker = starterPlayer.get())
     if (auto* kickOff = taker->GetComponent<PlayerPosition>()) kickOff->setEnabled(true);
