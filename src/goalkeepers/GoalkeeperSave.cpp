@@ -68,7 +68,11 @@ void GoalkeeperSave::Update() {
   const Vector3 ballAt = FootBall->transform()->position();
   const bool held = Holds();
   const float depth = side * ballAt.x;  // grows toward this keeper's goal line
-  if (!held && (!rules_.shotNeedsKick || ball.isKicked) && BallDistance() <= rules_.shotReach) {
+  // A dive under way is carried through: a catch refused by the ball's
+  // cool-down clears isKicked, and getting up then would open the goal to
+  // the very shot he dived at.
+  const bool shot = !rules_.shotNeedsKick || ball.isKicked || AnyDivePlaying(gameObject(), rules_.dives);
+  if (!held && shot && BallDistance() <= rules_.shotReach) {
     ReactToShot();
   } else if (!held && (depth > rules_.boxDepth || depth > side * at.x)) {
     PlayBox();
@@ -84,12 +88,17 @@ void GoalkeeperSave::Update() {
 void GoalkeeperSave::ReactToShot() {
   const float d = Offset();
   const float h = FootBall->transform()->position().y;
+  bool diving = false;
   for (const DiveRow& row : rules_.dives) {
     if (!row.Matches(d, h)) continue;
     if (!AnyDivePlaying(gameObject(), rules_.dives)) Play(row.clip);
     MoveSideways(row.speed);
+    diving = true;
     break;
   }
+  // A shot straight at him, with his last dive over: he is back on his feet
+  // to meet it, not lying where that dive left him.
+  if (!diving && !AnyDivePlaying(gameObject(), rules_.dives) && !Playing(kFrontal)) Play(kGuardStand);
   if (BallDistance() <= rules_.catchReach) Catch();
 }
 

@@ -7,6 +7,7 @@
 #include <memory>
 #include <ostream>
 
+#include "content/ArtCatalog.h"
 #include "content/ContentFiles.h"
 #include "content/MatchArt.h"
 #include "content/TeamsFixture.h"
@@ -46,6 +47,7 @@ class KeeperBody : public ::testing::TestWithParam<ShotCase> {
     Debug::Clear();
     rt.assetRoot = std::string(PITCHSIDE_SOURCE_DIR) + "/assets";
     content::SetTeamsForTesting(content::testing::RepoTeams());
+    content::RegisterContentArt(content::CurrentSides());
     std::string error;
     ASSERT_TRUE(Physics::LoadSettings(rt.assetRoot + "/physics.json", &error)) << error;
     ASSERT_TRUE(rt.loadBuildList());
