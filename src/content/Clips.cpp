@@ -320,6 +320,18 @@ std::vector<ClipDef> Build() {
     for (auto& tr : c.rotations) tidy(tr.keys);
     tidy(c.root);
   }
+  // Every figure clip poses every bone: a bone a clip left out would keep
+  // whatever the clip before it did (a keeper would stay rolled on his side
+  // after his first dive, whatever he played next).
+  for (ClipDef& c : out) {
+    if (c.rig != Rig::Player) continue;
+    for (const BoneDef& bone : PlayerSkeleton()) {
+      const bool keyed = std::any_of(c.rotations.begin(), c.rotations.end(),
+                                     [&](const BoneTrack& tr) { return tr.bone == bone.name; });
+      if (!keyed) c.rotations.push_back({bone.name, {K(0, 0), K(c.length, 0)}});
+    }
+    if (c.root.empty()) c.root = {K(0, 0, 0, 0), K(c.length, 0, 0, 0)};
+  }
   return out;
 }
 }  // namespace

@@ -9,6 +9,7 @@
 #include "platform/core/Debug.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Time.h"
+#include "platform/physics/Rigidbody.h"
 
 using namespace platform;
 using namespace keeper_clips;
@@ -85,8 +86,20 @@ void GoalkeeperSave::Update() {
   transform()->setPosition({p.x, 0, p.z});
 }
 
+// Where across the goal a ball in flight reaches the keeper's line: a shot
+// swerving across him is met where it will pass, not where it is now.
+float GoalkeeperSave::ShotOffset() const {
+  const Vector3 at = transform()->position(), ballAt = FootBall->transform()->position();
+  const Rigidbody* rb = FootBall->GetComponent<Rigidbody>();
+  const Vector3 v = rb ? rb->velocity() : Vector3(0);
+  const float toward = GoalSign(rules_.end) * v.x;  // speed toward this keeper's goal
+  const float gap = GoalSign(rules_.end) * (at.x - ballAt.x);
+  if (!(toward > 1) || gap <= 0) return Offset();
+  return rules_.dSign * (at.z - (ballAt.z + v.z * gap / toward));
+}
+
 void GoalkeeperSave::ReactToShot() {
-  const float d = Offset();
+  const float d = ShotOffset();
   const float h = FootBall->transform()->position().y;
   bool diving = false;
   for (const DiveRow& row : rules_.dives) {

@@ -36,6 +36,7 @@ class GoalkeeperSave : public platform::Component {
   bool Holds() const;  // the hand owns the ball
   // d: the ball's offset across the keeper's face, mirrored by the row's sign.
   float Offset() const;
+  float ShotOffset() const;  // d where the ball will cross the keeper's line
   float BallDistance() const;
   void ReactToShot();
   void PlayBox();
