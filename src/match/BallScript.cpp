@@ -164,7 +164,8 @@ void BallScript::Update() {
       // not lift the ball a little more every frame.
       // A ball taken in the air comes down to the feet at once, where a tackle reaches it.
       Vector3 at = owner->position(), fwd = owner->forward();
-      const float y = std::max(kRadius, std::min(self->position().y, self->position().y - kCarrySettleSpeed * Time::deltaTime()));
+      float y = self->position().y;
+      if (y > kRadius) y = std::max(kRadius, y - kCarrySettleSpeed * Time::deltaTime());
       self->setPosition({at.x + kCarryDistance * fwd.x, y, at.z + kCarryDistance * fwd.z});
       if (OwnerIsMoving(*owner))
         self->RotateAround(self->position(), owner->right(), kRollDegreesPerSecond * Time::deltaTime());

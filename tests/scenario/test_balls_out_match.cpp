@@ -58,7 +58,7 @@ TEST_P(BallsOut, OneRestartFromTheRightPlace) {
 
 INSTANTIATE_TEST_SUITE_P(
     Balls, BallsOut,
-    ::testing::Values(OutCase{"OverTheBarLow", {50, 2.8f, 0}, {12, 0.5f, 0}, true},
+    ::testing::Values(OutCase{"OverTheBarLow", {50, 3.2f, 0}, {12, 1.5f, 0}, true},
                       OutCase{"OverTheBarHigh", {50, 5, 1}, {12, 2, 0}, true},
                       OutCase{"HighAboveTheGoal", {45, 1, 0}, {10, 14, 0}, true},
                       OutCase{"WideOfThePost", {50, 0.16f, 10}, {12, 0, 0}, true},

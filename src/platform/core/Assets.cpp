@@ -10,8 +10,8 @@ std::map<std::string, std::function<bool(const std::string&)>>& Kinds() {
   return kinds;
 }
 std::vector<std::string>& LayerNames() {
-  static std::vector<std::string> names = {"Default", "TransparentFX", "Ignore Raycast", "Ball", "Water",
-                                           "UI",      "Players",       "Triggers",       "Keepers"};
+  static std::vector<std::string> names = {"Default", "TransparentFX", "Ignore Raycast", "Ball",       "Water", "UI",
+                                           "Players", "Triggers",      "Keepers",        "Net", "NetContact"};
   return names;
 }
 }  // namespace
