@@ -1,5 +1,6 @@
 #include "goalkeepers/GoalkeeperSave.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "goalkeepers/KeeperSwitch.h"
@@ -86,21 +87,25 @@ void GoalkeeperSave::Update() {
   transform()->setPosition({p.x, 0, p.z});
 }
 
-// Where across the goal a ball in flight reaches the keeper's line: a shot
-// swerving across him is met where it will pass, not where it is now.
-float GoalkeeperSave::ShotOffset() const {
+// Where a ball in flight reaches the keeper's line, across the goal and in
+// height: a shot swerving across him or rising over him is met where it
+// will pass, not where it is now.
+GoalkeeperSave::Passing GoalkeeperSave::WherePassing() const {
   const Vector3 at = transform()->position(), ballAt = FootBall->transform()->position();
   const Rigidbody* rb = FootBall->GetComponent<Rigidbody>();
   const Vector3 v = rb ? rb->velocity() : Vector3(0);
   const float toward = GoalSign(rules_.end) * v.x;  // speed toward this keeper's goal
   const float gap = GoalSign(rules_.end) * (at.x - ballAt.x);
-  if (!(toward > 1) || gap <= 0) return Offset();
-  return rules_.dSign * (at.z - (ballAt.z + v.z * gap / toward));
+  if (!(toward > 1) || gap <= 0) return {Offset(), ballAt.y};
+  const float t = gap / toward;
+  const float height = std::max(ballAt.y + v.y * t - 0.5f * kGravity * t * t, 0.0f);
+  return {rules_.dSign * (at.z - (ballAt.z + v.z * t)), height};
 }
 
 void GoalkeeperSave::ReactToShot() {
-  const float d = ShotOffset();
-  const float h = FootBall->transform()->position().y;
+  const Passing passing = WherePassing();
+  const float d = passing.offset;
+  const float h = passing.height;
   bool diving = false;
   for (const DiveRow& row : rules_.dives) {
     if (!row.Matches(d, h)) continue;
