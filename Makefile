@@ -3,6 +3,8 @@ BUILD_TEST    := build/test
 BUILD_RELEASE := build/release
 CMAKE_FLAGS   := -G Ninja -Wno-dev
 JOBS          ?= $(shell nproc)
+WERROR        ?= OFF
+CMAKE_FLAGS   += -DPITCHSIDE_WERROR=$(WERROR)
 
 .PHONY: play test bench deps release test-build clean
 

@@ -6,6 +6,7 @@
 #include "content/Crowd.h"
 #include "content/FlagRaster.h"
 #include "content/Goal.h"
+#include "content/MenuArt.h"
 #include "content/Pitch.h"
 #include "content/PlayerModel.h"
 #include "content/Stadium.h"
@@ -99,6 +100,7 @@ std::vector<TextureAsset> FixedTextures() {
     int n = static_cast<int>((cup ? Teams().cup : Teams().quick).size());
     for (int i = 0; i < n; ++i) v.push_back({FlagTextureId(cup, i), [cup, i] { return TeamFlag(cup, i); }});
   }
+  for (TextureAsset& t : MenuTextures()) v.push_back(std::move(t));
   return v;
 }
 

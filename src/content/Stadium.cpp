@@ -25,8 +25,8 @@ void StandAxes(Stand s, Vector3& origin, Vector3& out, Vector3& along, float& ha
 int StandRows(Stand s) { return s == Stand::North || s == Stand::South ? SideRows : EndRows; }
 
 Vector3 StandSeat(Stand s, int row, float along) {
-  Vector3 o, out, al;
-  float half;
+  Vector3 o(0), out(0), al(0);  // every stand sets them; GCC cannot see it
+  float half = 0;
   StandAxes(s, o, out, al, half);
   return o + out * (StepDepth * (row + 0.55f)) + al * along + Vector3(0, StepRise * (row + 1), 0);
 }
@@ -82,8 +82,8 @@ MeshData BuildStands() {
   MeshBuilder b;
   const Color concrete = Rgb(150, 150, 155), seatA = Rgb(30, 70, 160), seatB = Rgb(200, 40, 40);
   for (Stand s : {Stand::North, Stand::South, Stand::West, Stand::East}) {
-    Vector3 o, out, al;
-    float half;
+    Vector3 o(0), out(0), al(0);  // every stand sets them; GCC cannot see it
+    float half = 0;
     StandAxes(s, o, out, al, half);
     int rows = StandRows(s);
     Color seat = (s == Stand::West || s == Stand::East) ? seatB : seatA;

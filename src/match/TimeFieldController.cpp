@@ -8,8 +8,12 @@ REGISTER_COMPONENT(TimeFieldController) {}
 
 std::string ClockText(int gameTime) {
   const int seconds = gameTime % 60;
-  return (gameTime < 600 ? "0" : "") + std::to_string(gameTime / 60) + ":" + (seconds < 10 ? "0" : "") +
-         std::to_string(seconds);
+  // Appended piece by piece: GCC 12 warns (-Wrestrict) on the chain of operator+.
+  std::string text = gameTime < 600 ? "0" : "";
+  text += std::to_string(gameTime / 60);
+  text += seconds < 10 ? ":0" : ":";
+  text += std::to_string(seconds);
+  return text;
 }
 
 void TimeFieldController::Update() {

@@ -5,8 +5,10 @@
 
 #include <optional>
 
+#include "content/MatchArt.h"
 #include "match/CupEndOfMatch.h"
-#include "match/CupMessageStandIn.h"
+#include "menus/FinalMessageScript.h"
+#include "platform/ui/UiQuery.h"
 #include "match/InitGame.h"
 #include "menus/SavedKeys.h"
 #include "test_clock_fixture.h"
@@ -76,6 +78,11 @@ INSTANTIATE_TEST_SUITE_P(Results, CupEnd, ::testing::ValuesIn(kCupCases),
 
 class CupFullTime : public MatchFlowTest {
  protected:
+  // The closing scene's pictures must exist for it to load.
+  void SetUp() override {
+    MatchFlowTest::SetUp();
+    content::RegisterContentArt(content::CurrentSides());
+  }
   // The second half of cup match `match` (opponent `match` stored for it) runs to full time.
   void PlayToFullTime(int match, int playerGoals, int opponentGoals) {
     for (int n = 1; n <= 7; ++n) SavedKeys::MatchTeamIndexKey(n).Set(n);
@@ -91,8 +98,8 @@ class CupFullTime : public MatchFlowTest {
     Frames(2701);
   }
   static bool Shown(const std::string& text) {
-    for (const auto& r : platform::GuiPass::Records())
-      if (r.kind == "Label" && r.text == text) return true;
+    for (const auto& e : platform::ui::VisibleElements())
+      if (e.text == text) return true;
     return false;
   }
 };
@@ -117,7 +124,7 @@ TEST_F(CupFullTime, WinningTheFinalEndsInTheClosingSceneWithTheMessage) {
 
 TEST_F(CupFullTime, TheClosingSceneShowsWhateverMessageIsStored) {
   SavedKeys::message.Set(kLost);
-  platform::CreateObject("FinalMessage")->AddComponent<CupMessageStandIn>();
+  ASSERT_TRUE(platform::Runtime::Get().LoadSceneNow("FinalCeleberation"));
   Frames();
   EXPECT_TRUE(Shown(kLost));
 }

@@ -1,8 +1,9 @@
 // A whole match through the real program, the autoplay bot on the human
-// side: the first half runs out, a thumb presses the half-time panel's
-// "2ND HALF" button, the second half runs out. On the way there are goals,
-// throw-ins and goal kicks; nothing logs an error; and a second run with the
-// same seed ends in the same state.
+// side: the first half runs out, the bot presses the half-time panel's
+// "2ND HALF" button as a thumb would, the second half runs out and the bot
+// presses the full-time panel's MENU. On the way there are goals, throw-ins
+// and goal kicks; nothing logs an error; and a second run with the same seed
+// ends in the same state.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -40,19 +41,6 @@ bool CallsSecondHalf(const json& hud) {
   return false;
 }
 
-// The half-time panel shows at the earliest one half after the start, and
-// the full-time panel (whose REPLAY sits where 2ND HALF did) at the earliest
-// one half after that: tapping the spot every half second in between presses
-// 2ND HALF soon after it shows and never anything after full time.
-json SecondHalfTaps(double x, double y) {
-  json taps = json::array();
-  for (double t = kHalf; t < 2 * kHalf - 2; t += 0.5) {
-    taps.push_back({{"t", t}, {"touch", "began"}, {"id", 7}, {"x", x}, {"y", y}});
-    taps.push_back({{"t", t + 1.5 * kDt}, {"touch", "ended"}, {"id", 7}, {"x", x}, {"y", y}});
-  }
-  return taps;
-}
-
 double Speed(const json& v) {
   return std::hypot(v[0].get<double>(), v[1].get<double>(), v[2].get<double>());
 }
@@ -63,19 +51,11 @@ size_t StateHash(json dump) {
   return std::hash<std::string>{}(dump.dump());
 }
 
-const json* Object(const json& dump, const std::string& name) {
-  for (const json& o : dump["objects"])
-    if (o["name"] == name) return &o;
-  return nullptr;
-}
-
 TEST(WholeMatch, TheBotPlaysBothHalvesWithGoalsThrowInsAndGoalKicksTheSameWayEachTime) {
   const json hud = ReadHud();
   ASSERT_FALSE(hud.is_discarded()) << "no HUD overlay " << kHud << ": the half-time panel is missing";
   ASSERT_TRUE(CallsSecondHalf(hud)) << kHud << " has no SecondHalfButton calling Manager.buttons(\"2ndhalf\")";
-  auto middle = ButtonMiddle(hud, {"HUD/HalfTimePanel", "SecondHalfButton"});
-  ASSERT_TRUE(middle.has_value()) << kHud << " places no HUD/HalfTimePanel or SecondHalfButton";
-  const json taps = SecondHalfTaps(middle->first, middle->second);
+  const json taps = json::array();  // the bot presses every button itself
 
   const std::vector<std::string> args = {
       "--headless", "--scene", "MatchScene", "--autoplay", "--quick-half", "--seed", kSeed, "--dt",
@@ -90,25 +70,26 @@ TEST(WholeMatch, TheBotPlaysBothHalvesWithGoalsThrowInsAndGoalKicksTheSameWayEac
   ASSERT_FALSE(a.dump.is_discarded()) << a.stderrText;
   ASSERT_FALSE(a.trace.empty());
 
-  // The halves: the first runs out, the button starts the second, which runs out.
-  int firstHalfOver = -1, secondHalfStarted = -1, secondHalfPlayed = -1;
+  // The halves: the first runs out, the button starts the second, which runs
+  // out, and the full-time panel's MENU leaves for the main menu.
+  int firstHalfOver = -1, secondHalfStarted = -1, secondHalfPlayed = -1, secondHalfOver = -1, menu = -1;
   for (int i = 0; i < static_cast<int>(a.trace.size()); ++i) {
     const json& g = a.trace[i]["game"];
+    const bool inMatch = a.trace[i]["scene"] == "MatchScene";
     if (firstHalfOver < 0 && g["IsFirstHalf"].get<bool>() && g["GameTime"].get<int>() > kHalfTicks) firstHalfOver = i;
     if (firstHalfOver >= 0 && secondHalfStarted < 0 && !g["IsFirstHalf"].get<bool>()) secondHalfStarted = i;
     if (secondHalfStarted >= 0 && secondHalfPlayed < 0 && g["IsGameReady"].get<bool>()) secondHalfPlayed = i;
+    if (secondHalfPlayed >= 0 && secondHalfOver < 0 && inMatch && g["GameTime"].get<int>() > kHalfTicks)
+      secondHalfOver = i;
+    if (secondHalfOver >= 0 && menu < 0 && a.trace[i]["scene"] == "MainMenu") menu = i;
   }
   ASSERT_GE(firstHalfOver, 0) << "the first half never ran out";
-  ASSERT_GE(secondHalfStarted, 0) << "the 2ND HALF button at (" << middle->first << ", " << middle->second
-                                  << ") never started the second half";
+  ASSERT_GE(secondHalfStarted, 0) << "the bot never pressed 2ND HALF on the half-time panel";
   ASSERT_GE(secondHalfPlayed, 0) << "the second half was never kicked off (the computer's kick-off)";
+  ASSERT_GE(secondHalfOver, 0) << "the second half did not run out";
+  ASSERT_GE(menu, 0) << "the bot never pressed MENU on the full-time panel";
+  EXPECT_EQ(a.dump["scene"], "MainMenu");
   const json& end = a.dump["game"];
-  EXPECT_FALSE(end["IsFirstHalf"].get<bool>());
-  EXPECT_GT(end["GameTime"].get<int>(), kHalfTicks) << "the second half did not run out";
-  EXPECT_EQ(a.dump["statics"]["InitGame.halfComplete"], true);
-  const json* fullTime = Object(a.dump, "FullTimePanel");
-  ASSERT_TRUE(fullTime) << "no FullTimePanel in the scene";
-  EXPECT_TRUE((*fullTime)["active"].get<bool>()) << "the full-time panel is not shown";
 
   // Goals, and the bot among the scorers.
   EXPECT_GE(end["playerTeamGoals"].get<int>(), 1) << "the bot never scored";

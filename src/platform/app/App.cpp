@@ -9,11 +9,12 @@
 #include <iostream>
 #include <memory>
 
-#include "platform/app/Autoplay.h"
 #include "platform/app/InputScript.h"
+#include "platform/app/Recorder.h"
 #include "platform/app/StateDump.h"
 #include "platform/app/Window.h"
 #include "platform/core/Application.h"
+#include "platform/core/Assets.h"
 #include "platform/core/Debug.h"
 #include "platform/core/DebugActions.h"
 #include "platform/core/Random.h"
@@ -35,11 +36,6 @@ std::vector<AppModule>& Modules() {
 std::vector<std::function<void()>>& BeforePresent() {
   static std::vector<std::function<void()>> fns;
   return fns;
-}
-
-int Fail(int code, const std::string& message) {
-  std::fprintf(stderr, "pitchside: %s\n", message.c_str());
-  return code;
 }
 
 fs::path FindAssets() {
@@ -82,122 +78,255 @@ bool WriteJson(const std::string& target, const nlohmann::json& j) {
   out << j.dump(1) << "\n";
   return static_cast<bool>(out);
 }
+
+// One run of the program, as phases. Each phase returns 0 to go on or the
+// exit code; whichever phase ends the run, tearDown() runs once, in one order.
+class AppRun {
+ public:
+  AppRun(int argc, char** argv) : argc_(argc), argv_(argv) {}
+
+  int run() {
+    using Phase = int (AppRun::*)();
+    static constexpr Phase kPhases[] = {&AppRun::parse,        &AppRun::openStore,  &AppRun::loadInput,
+                                        &AppRun::clockAndSeed, &AppRun::openWindow, &AppRun::startModules,
+                                        &AppRun::applySets,    &AppRun::loadScene,  &AppRun::placeAndPush,
+                                        &AppRun::openTrace,    &AppRun::loop,       &AppRun::writeDump};
+    int code = 0;
+    for (Phase p : kPhases)
+      if ((code = (this->*p)()) != 0 || done_) break;
+    tearDown();
+    return code;
+  }
+
+ private:
+  int fail(int code, const std::string& message) {
+    std::fprintf(stderr, "pitchside: %s\n", message.c_str());
+    return code;
+  }
+
+  int parse() {
+    std::string error;
+    if (!ParseOptions(argc_, argv_, &opt_, &error)) return fail(2, error);
+    if (opt_.help) {
+      std::cout << UsageText();
+      done_ = true;
+      return 0;
+    }
+    Application::SetHeadless(opt_.headless);
+    if (opt_.dumpFile == "-") Debug::SetEchoToStderr(true);  // stdout holds the dump alone
+    if (opt_.headless) SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    Runtime& rt = Runtime::Get();
+    rt.assetRoot = FindAssets().string();
+    Layers::Forget();  // the layer names are the asset root's
+    if (!rt.loadBuildList()) return fail(4, "no build list at " + rt.assetRoot + "/scenes/build.json");
+    return 0;
+  }
+
+  int openStore() {
+    std::string error;
+    fs::path dataDir;
+    if (!PrepareDataDir(opt_.dataDir, &dataDir, &error)) return fail(3, error);
+    Application::SetDataDir(dataDir.string());
+    store_ = std::make_unique<SettingsStore>(dataDir);
+    SettingsStore::SetCurrent(store_.get());
+    return 0;
+  }
+
+  // The options first, then a recording's header, then the defaults.
+  int clockAndSeed() {
+    const nlohmann::json& rec = script_.header();
+    std::string clock = opt_.clock;
+    if (clock.empty() && rec.is_object() && rec.value("clock", nlohmann::json()).is_string()) clock = rec["clock"];
+    if (!clock.empty()) {
+      LocalTime t;
+      if (!Clock::Parse(clock, &t)) return fail(2, "--clock needs YYYY-MM-DDTHH:MM:SS, got \"" + clock + "\"");
+      Clock::SetStart(t);
+    } else if (!opt_.headless) {
+      Clock::UseSystemClock();
+    }
+    // Windowed play without --seed draws a fresh seed; headless runs always repeat.
+    seed_ = opt_.seed.value_or(opt_.headless ? 1 : static_cast<unsigned long long>(
+                                                   std::chrono::steady_clock::now().time_since_epoch().count()));
+    if (!opt_.seed && rec.is_object() && rec.value("seed", nlohmann::json()).is_number_unsigned()) seed_ = rec["seed"];
+    Random::Seed(seed_);
+    return 0;
+  }
+
+  int loadInput() {
+    std::string error;
+    if (opt_.inputFile.empty()) return 0;
+    if (!script_.load(opt_.inputFile, &error)) return fail(2, error);
+    const nlohmann::json& rec = script_.header();
+    if (!rec.is_object()) return 0;
+    // A recording: its screen and its frames' time steps, checked here.
+    auto bad = [&](const char* field, const char* what) {
+      return fail(2, opt_.inputFile + ": field \"" + field + "\": " + what);
+    };
+    if (rec.contains("screen")) {
+      const auto& sc = rec["screen"];
+      if (!sc.is_array() || sc.size() != 2 || !sc[0].is_number_integer() || !sc[1].is_number_integer() ||
+          sc[0].get<int>() < 1 || sc[1].get<int>() < 1 || sc[0].get<int>() > 16384 || sc[1].get<int>() > 16384)
+        return bad("screen", "expected [width, height] in pixels");
+      screen_ = {sc[0].get<int>(), sc[1].get<int>()};
+    }
+    if (rec.contains("steps")) {
+      if (!rec["steps"].is_array()) return bad("steps", "expected a list of [frames, seconds]");
+      for (const auto& st : rec["steps"]) {
+        if (!st.is_array() || st.size() != 2 || !st[0].is_number_integer() || st[0].get<long>() < 1 ||
+            !st[1].is_number() || !(st[1].get<float>() > 0) || st[1].get<float>() > 1)
+          return bad("steps", "expected [frames, seconds] with seconds in (0, 1]");
+        steps_.push_back({st[0].get<long>(), st[1].get<float>()});
+      }
+    }
+    return 0;
+  }
+
+  int openWindow() {
+    if (opt_.size) screen_ = *opt_.size;
+    if (opt_.headless) {
+      InputFeed::SetScreenSize(screen_.first, screen_.second);
+      return 0;
+    }
+    std::string error;
+    window_ = std::make_unique<Window>();
+    if (!window_->open(screen_.first, screen_.second, &error)) return fail(5, error);
+    return 0;
+  }
+
+  int startModules() {
+    std::string error;
+    for (AppModule& m : Modules()) {
+      if (m.start && !m.start(opt_, &error)) return fail(5, m.name + ": " + error);
+      started_.push_back(&m);
+    }
+    return 0;
+  }
+
+  // --set acts before the first scene loads, as a menu would have set it.
+  int applySets() {
+    std::string error;
+    for (auto& s : opt_.sets)
+      if (!Statics::Apply(s, &error)) return fail(2, "--set " + error);
+    return 0;
+  }
+
+  int loadScene() {
+    Runtime& rt = Runtime::Get();
+    std::string error;
+    std::string first = opt_.scene.empty() ? (rt.buildList.empty() ? "" : rt.buildList[0]) : opt_.scene;
+    if (first.empty() || !rt.LoadSceneNow(first, &error))
+      return fail(4, error.empty() ? "no start-up scene" : error);
+    return 0;
+  }
+
+  int placeAndPush() {
+    std::string error;
+    for (auto& p : opt_.places)
+      if (!ApplyPlace(p.name, p.value, &error)) return fail(2, "--place: " + error);
+    for (auto& p : opt_.pushes)
+      if (!ApplyPush(p.name, p.value, &error)) return fail(2, "--push: " + error);
+    return 0;
+  }
+
+  int openTrace() {
+    if (opt_.traceFile.empty()) return 0;
+    trace_ = std::make_unique<std::ofstream>(opt_.traceFile);
+    if (!*trace_) return fail(3, "cannot write the trace file " + opt_.traceFile);
+    return 0;
+  }
+
+  int loop() {
+    Runtime& rt = Runtime::Get();
+    if (!opt_.recordFile.empty())
+      recorder_.start(seed_, Input::screenWidth(), Input::screenHeight(), Clock::Format(Clock::Now()));
+    rt.hooks.pollInput = [this] {
+      if (!opt_.recordFile.empty()) recorder_.beginFrame(Time::realtimeSinceStartup());
+      script_.applyDue(Time::realtimeSinceStartup());
+      for (AppModule* m : started_)
+        if (m->poll) m->poll();
+      InputFeed::BeginFrame(Time::unscaledDeltaTime());
+    };
+    auto last = std::chrono::steady_clock::now();
+    long frame = 0;
+    while (true) {
+      if (opt_.frames && frame >= *opt_.frames) break;
+      float dt = opt_.dt;
+      const bool replaying = !steps_.empty();
+      if (replaying) {  // a recording's frames, each with its own step, and then the run is over
+        if (step_ >= steps_.size()) break;
+        dt = steps_[step_].second;
+        if (++stepFrame_ >= steps_[step_].first) {
+          ++step_;
+          stepFrame_ = 0;
+        }
+      }
+      if (window_) {
+        if (!window_->pumpEvents()) break;
+        auto now = std::chrono::steady_clock::now();
+        if (!opt_.fixedDt && !replaying) dt = std::clamp(std::chrono::duration<float>(now - last).count(), 1e-4f, 0.1f);
+        last = now;
+      }
+      if (opt_.seconds && Time::realtimeSinceStartup() + dt * 0.5f > *opt_.seconds) break;
+      rt.Frame(dt);
+      if (!opt_.recordFile.empty()) recorder_.endFrame(dt);
+      if (window_) {
+        for (auto& fn : BeforePresent()) fn();
+        window_->present();
+      }
+      ++frame;
+      if (trace_ && frame % opt_.traceEvery == 0) *trace_ << BuildTraceLine(&traceLog_).dump() << "\n";
+      if (Application::quitRequested()) break;
+    }
+    return 0;
+  }
+
+  int writeDump() {
+    std::string error;
+    if (!opt_.recordFile.empty() && !recorder_.write(opt_.recordFile, &error)) return fail(3, error);
+    if (!opt_.dumpFile.empty() && !WriteJson(opt_.dumpFile, BuildStateDump()))
+      return fail(3, "cannot write the dump file " + opt_.dumpFile);
+    return 0;
+  }
+
+  // Every exit comes here, in one order: the store keeps what was set, the
+  // scene is torn down while every module still runs, the modules stop in
+  // reverse, the engine context resets, and the window goes last. Nothing is
+  // left for static destructors.
+  void tearDown() {
+    if (store_ && store_->dirty()) store_->Flush();
+    Runtime::Get().clearScene();
+    for (auto it = started_.rbegin(); it != started_.rend(); ++it)
+      if ((*it)->stop) (*it)->stop();
+    started_.clear();
+    Runtime::Get().Reset();
+    Runtime::Get().hooks.pollInput = nullptr;  // it holds this run
+    if (window_) window_->close();
+    trace_.reset();
+    store_.reset();
+  }
+
+  int argc_;
+  char** argv_;
+  bool done_ = false;
+  Options opt_;
+  std::unique_ptr<SettingsStore> store_;
+  std::unique_ptr<Window> window_;
+  std::vector<AppModule*> started_;
+  InputScript script_;
+  Recorder recorder_;
+  unsigned long long seed_ = 1;
+  std::pair<int, int> screen_{1280, 720};
+  std::vector<std::pair<long, float>> steps_;  // a recording's runs of equal time steps
+  size_t step_ = 0;
+  long stepFrame_ = 0;
+  std::unique_ptr<std::ofstream> trace_;
+  size_t traceLog_ = 0;
+};
 }  // namespace
 
 void RegisterAppModule(AppModule module) { Modules().push_back(std::move(module)); }
 void RegisterBeforePresent(std::function<void()> fn) { BeforePresent().push_back(std::move(fn)); }
 
-int RunApp(int argc, char** argv) {
-  Options opt;
-  std::string error;
-  if (!ParseOptions(argc, argv, &opt, &error)) return Fail(2, error);
-  if (opt.help) {
-    std::cout << UsageText();
-    return 0;
-  }
-  Application::SetHeadless(opt.headless);
-  if (opt.dumpFile == "-") Debug::SetEchoToStderr(true);  // stdout holds the dump alone
-  if (opt.headless) SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-
-  // Options whose owners are not part of this build yet say so.
-  auto unavailable = [](const char* what) {
-    std::fprintf(stderr, "pitchside: %s is not available yet; ignored\n", what);
-  };
-  Autoplay::Enable(opt.autoplay);
-  if (opt.quickHalf && !Statics::Find("InitGame.quickHalf")) unavailable("--quick-half");
-  if (opt.ads != "fill" && !Statics::Find("Ads.mode")) unavailable("--ads");
-  else if (Statics::Find("Ads.mode")) Statics::Apply("Ads.mode=" + opt.ads, nullptr);
-
-  Runtime& rt = Runtime::Get();
-  rt.assetRoot = FindAssets().string();
-  if (!rt.loadBuildList()) return Fail(4, "no build list at " + rt.assetRoot + "/scenes/build.json");
-
-  fs::path dataDir;
-  if (!PrepareDataDir(opt.dataDir, &dataDir, &error)) return Fail(3, error);
-  Application::SetDataDir(dataDir.string());
-  SettingsStore store(dataDir);
-  SettingsStore::SetCurrent(&store);
-
-  if (!opt.clock.empty()) {
-    LocalTime t;
-    if (!Clock::Parse(opt.clock, &t)) return Fail(2, "--clock needs YYYY-MM-DDTHH:MM:SS, got \"" + opt.clock + "\"");
-    Clock::SetStart(t);
-  } else if (!opt.headless) {
-    Clock::UseSystemClock();
-  }
-  // Windowed play without --seed draws a fresh seed; headless runs always repeat.
-  Random::Seed(opt.seed.value_or(opt.headless ? 1 : static_cast<unsigned long long>(
-                                                        std::chrono::steady_clock::now().time_since_epoch().count())));
-
-  InputScript script;
-  if (!opt.inputFile.empty() && !script.load(opt.inputFile, &error)) return Fail(2, error);
-
-  std::unique_ptr<Window> window;
-  if (!opt.headless) {
-    window = std::make_unique<Window>();
-    if (!window->open(1280, 720, &error)) return Fail(5, error);
-  } else {
-    InputFeed::SetScreenSize(1280, 720);
-  }
-  for (auto& m : Modules())
-    if (m.start && !m.start(opt, &error)) return Fail(5, m.name + ": " + error);
-
-  // --set acts before the first scene loads, as a menu would have set it.
-  if (opt.quickHalf && Statics::Find("InitGame.quickHalf")) opt.sets.push_back("InitGame.quickHalf=true");
-  for (auto& s : opt.sets)
-    if (!Statics::Apply(s, &error)) return Fail(2, "--set " + error);
-
-  std::string first = opt.scene.empty() ? (rt.buildList.empty() ? "" : rt.buildList[0]) : opt.scene;
-  if (first.empty() || !rt.LoadSceneNow(first, &error)) return Fail(4, error.empty() ? "no start-up scene" : error);
-
-  for (auto& p : opt.places)
-    if (!ApplyPlace(p.name, p.value, &error)) return Fail(2, "--place: " + error);
-  for (auto& p : opt.pushes)
-    if (!ApplyPush(p.name, p.value, &error)) return Fail(2, "--push: " + error);
-
-  std::unique_ptr<std::ofstream> trace;
-  size_t traceLog = 0;
-  if (!opt.traceFile.empty()) {
-    trace = std::make_unique<std::ofstream>(opt.traceFile);
-    if (!*trace) return Fail(3, "cannot write the trace file " + opt.traceFile);
-  }
-
-  rt.hooks.pollInput = [&] {
-    script.applyDue(Time::realtimeSinceStartup());
-    Autoplay::Feed();
-    InputFeed::BeginFrame(Time::unscaledDeltaTime());
-  };
-
-  auto last = std::chrono::steady_clock::now();
-  long frame = 0;
-  while (true) {
-    if (opt.frames && frame >= *opt.frames) break;
-    float dt = opt.dt;
-    if (window) {
-      if (!window->pumpEvents()) break;
-      auto now = std::chrono::steady_clock::now();
-      if (!opt.fixedDt) dt = std::clamp(std::chrono::duration<float>(now - last).count(), 1e-4f, 0.1f);
-      last = now;
-    }
-    if (opt.seconds && Time::realtimeSinceStartup() + dt * 0.5f > *opt.seconds) break;
-    rt.Frame(dt);
-    if (window) {
-      for (auto& fn : BeforePresent()) fn();
-      window->present();
-    }
-    ++frame;
-    if (trace && frame % opt.traceEvery == 0) *trace << BuildTraceLine(&traceLog).dump() << "\n";
-    if (Application::quitRequested()) break;
-  }
-
-  if (!opt.dumpFile.empty() && !WriteJson(opt.dumpFile, BuildStateDump()))
-    return Fail(3, "cannot write the dump file " + opt.dumpFile);
-  if (store.dirty()) store.Flush();  // a clean quit keeps what was set
-  for (auto it = Modules().rbegin(); it != Modules().rend(); ++it)
-    if (it->stop) it->stop();
-  rt.Reset();
-  if (window) window->close();
-  return 0;
-}
+int RunApp(int argc, char** argv) { return AppRun(argc, argv).run(); }
 
 }  // namespace platform

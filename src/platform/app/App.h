@@ -10,12 +10,18 @@ namespace platform {
 // headless loop sharing one frame function. Returns the process exit code.
 int RunApp(int argc, char** argv);
 
-// Engine modules that need the window or the run's options plug in here at
-// static-initialisation time (render, audio, ads, autoplay). Each may be empty.
+// Modules that need the window or the run's options plug in here at
+// static-initialisation time (render, audio, the game's own). Each may be empty.
 struct AppModule {
+  using Start = std::function<bool(const Options&, std::string* error)>;
+  AppModule(std::string n, Start s, std::function<void()> st = nullptr, std::function<void()> p = nullptr)
+      : name(std::move(n)), start(std::move(s)), stop(std::move(st)), poll(std::move(p)) {}
   std::string name;
-  std::function<bool(const Options&, std::string* error)> start;  // after the store, before the first scene
+  Start start;  // after the store, before the first scene
   std::function<void()> stop;
+  // Every frame, after the input file's events and before the input feed
+  // turns the frame's events into phases: a source of input of its own.
+  std::function<void()> poll;
 };
 void RegisterAppModule(AppModule module);
 // Called after each windowed frame, just before the window shows it (screen captures).

@@ -7,12 +7,17 @@
 #include "platform/core/DebugActions.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Statics.h"
+#include "platform/core/Time.h"
 #include "platform/input/Input.h"
+#include "platform/ui/UiQuery.h"
 
 namespace platform {
 using nlohmann::json;
 
 namespace {
+constexpr int kTapFinger = 9000;  // clear of the ids a script's own touches use
+constexpr long long kTapFrames = 3;  // frames from one tap to the next
+
 bool Num(const json& j, float* out) {
   if (!j.is_number()) return false;
   float v = j.get<float>();
@@ -45,12 +50,19 @@ bool InputScript::load(const std::string& file, std::string* error) {
 }
 
 bool InputScript::parse(const json& doc, const std::string& label, std::string* error) {
+  if (doc.is_object() && doc.contains("events")) {  // a recording (--record): its run's header, then the events
+    header_ = doc;
+    header_.erase("events");
+    return parse(doc["events"], label, error);
+  }
   if (!doc.is_array()) {
     *error = label + ": expected a list of events";
     return false;
   }
   events_.clear();
   next_ = 0;
+  waitingSince_ = -1;
+  tapFrame_ = -1000;
   float lastT = 0;
   for (size_t i = 0; i < doc.size(); ++i) {
     const json& e = doc[i];
@@ -84,6 +96,12 @@ bool InputScript::parse(const json& doc, const std::string& label, std::string* 
       bool joy = e.contains("joystick");
       ev.kind = joy ? ScriptEvent::Kind::Joystick : ScriptEvent::Kind::Axes;
       if (!Vec(e[joy ? "joystick" : "axes"], 2, &ev.v)) return bad("expected [horizontal, vertical]");
+    } else if (e.contains("tap")) {
+      ev.kind = ScriptEvent::Kind::Tap;
+      if (!e["tap"].is_string() || e["tap"].get<std::string>().empty()) return bad("\"tap\" needs a button action");
+      ev.name = e["tap"];
+      if (e.contains("wait") && (!Num(e["wait"], &ev.wait) || ev.wait < 0 || ev.wait > 1e6f))
+        return bad("\"wait\" is a number of seconds >= 0");
     } else if (e.contains("set")) {
       ev.kind = ScriptEvent::Kind::Set;
       if (!e["set"].is_string()) return bad("\"set\" needs \"Class.field=VALUE\"");
@@ -127,9 +145,33 @@ bool ApplyPush(const std::string& name, Vector3 v, std::string* error) {
   return true;
 }
 
+bool InputScript::Tap(const ScriptEvent& e) {
+  auto p = ui::TapPoint(e.name);
+  if (!p) return false;
+  // A finger of its own, down and up in one frame: Began, then Ended on the next.
+  InputFeed::TouchDown(kTapFinger, p->x, p->y);
+  InputFeed::TouchUp(kTapFinger, p->x, p->y);
+  return true;
+}
+
 void InputScript::applyDue(float realTime) {
   while (next_ < events_.size() && events_[next_].t <= realTime + 1e-6f) {
-    const ScriptEvent& e = events_[next_++];
+    const ScriptEvent& e = events_[next_];
+    if (e.kind == ScriptEvent::Kind::Tap) {
+      // A tap is pressed in the next frame's UI pass, clicks in the one after,
+      // and what it opened is laid out in the third: the next tap waits for that.
+      const long long frame = Time::State().frameCount;
+      if (frame < tapFrame_ + kTapFrames) return;
+      bool tapped = Tap(e);
+      if (tapped) tapFrame_ = frame;
+      if (waitingSince_ < 0) waitingSince_ = realTime;
+      if (!tapped && realTime < waitingSince_ + e.wait) return;
+      ++next_;
+      waitingSince_ = -1;
+      if (!tapped) Debug::LogError("input script: tap: no visible button \"" + e.name + "\"");
+      return;
+    }
+    ++next_;
     std::string err;
     switch (e.kind) {
       case ScriptEvent::Kind::Touch:
@@ -153,6 +195,7 @@ void InputScript::applyDue(float realTime) {
       case ScriptEvent::Kind::Push:
         if (!ApplyPush(e.name, e.v, &err)) Debug::LogError("input script: " + err);
         break;
+      case ScriptEvent::Kind::Tap: break;  // above
     }
   }
 }

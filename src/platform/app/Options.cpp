@@ -1,7 +1,9 @@
 #include "platform/app/Options.h"
 
-#include "platform/core/TextValues.h"
+#include <algorithm>
+#include <cstdio>
 
+#include "platform/core/TextValues.h"
 
 namespace platform {
 namespace {
@@ -14,103 +16,185 @@ bool ParseNamedVector(const std::string& s, NamedVector* out) {
   return ParseVector3(s.substr(eq + 1), out->value);
 }
 
+// One engine option: its value's name in --help (empty: a flag), its help
+// lines, and what it does with the value; false refuses it with `needs`.
+struct EngineOption {
+  const char* name;
+  const char* valueName;
+  const char* help;
+  const char* needs;
+  bool (*take)(const std::string& value, Options& o);
+};
+
+bool Float(const std::string& v, float& out, float low, float high) {
+  float f;
+  if (!ParseFloat(v, f) || f < low || f > high) return false;
+  out = f;
+  return true;
+}
+bool Count(const std::string& v, long& out, long high) {
+  long n;
+  if (!ParseLong(v, n) || n < 0 || n > high) return false;
+  out = n;
+  return true;
+}
+bool NonEmpty(const std::string& v, std::string& out) {
+  out = v;
+  return !v.empty();
+}
+constexpr long kMaxLong = 0x7fffffffffffffffL;
+
+const EngineOption kEngineOptions[] = {
+    {"--headless", "", "no window or sound device; fixed frame time", "",
+     [](const std::string&, Options& o) { return o.headless = true; }},
+    {"--dt", "SECONDS",
+     "frame time (headless default 1/60); in a window,\n"
+     "each drawn frame steps by it (repeatable recordings)",
+     "--dt needs seconds in (0, 1]",
+     [](const std::string& v, Options& o) { return Float(v, o.dt, 1e-9f, 1) && (o.fixedDt = true); }},
+    {"--scene", "NAME|FILE.json", "start in this scene (a build-list name or a scene file)",
+     "--scene needs a scene name or file", [](const std::string& v, Options& o) { return NonEmpty(v, o.scene); }},
+    {"--seconds", "S", "stop after S seconds of real time (frames x dt headless)",
+     "--seconds needs a number of seconds",
+     [](const std::string& v, Options& o) {
+       float s;
+       return Float(v, s, 0, 1e30f) && (o.seconds = s, true);
+     }},
+    {"--frames", "N", "stop after N frames", "--frames needs a whole number",
+     [](const std::string& v, Options& o) {
+       long n;
+       return Count(v, n, kMaxLong) && (o.frames = n, true);
+     }},
+    {"--seed", "N", "seed every random draw (runs repeat exactly)", "--seed needs a whole number",
+     [](const std::string& v, Options& o) {
+       long n;
+       return Count(v, n, kMaxLong) && (o.seed = static_cast<unsigned long long>(n), true);
+     }},
+    {"--data-dir", "DIR", "where the settings store and logs live", "--data-dir needs a directory",
+     [](const std::string& v, Options& o) { return NonEmpty(v, o.dataDir); }},
+    {"--input", "FILE", "timed input events to inject (see the README)", "--input needs a file",
+     [](const std::string& v, Options& o) { return (o.inputFile = v, true); }},
+    {"--set", "Class.field=VALUE", "set a match-state field or class-wide flag before the first frame",
+     "--set needs Class.field=VALUE",
+     [](const std::string& v, Options& o) {
+       if (v.find('=') == std::string::npos) return false;
+       o.sets.push_back(v);
+       return true;
+     }},
+    {"--place", "NAME=x,y,z", "move the first object of that name before the first frame",
+     "--place needs NAME=x,y,z",
+     [](const std::string& v, Options& o) {
+       NamedVector nv;
+       return ParseNamedVector(v, &nv) && (o.places.push_back(nv), true);
+     }},
+    {"--push", "NAME=vx,vy,vz", "give that object's rigid body this velocity on the first physics step",
+     "--push needs NAME=x,y,z",
+     [](const std::string& v, Options& o) {
+       NamedVector nv;
+       return ParseNamedVector(v, &nv) && (o.pushes.push_back(nv), true);
+     }},
+    {"--clock", "YYYY-MM-DDTHH:MM:SS", "the local time the clock service starts from",
+     "--clock needs YYYY-MM-DDTHH:MM:SS", [](const std::string& v, Options& o) { return (o.clock = v, true); }},
+    {"--dump", "FILE|-", "at the end, write the state as JSON", "--dump needs a file or -",
+     [](const std::string& v, Options& o) { return NonEmpty(v, o.dumpFile); }},
+    {"--trace", "FILE", "every N frames (--every N, default 30), one JSON line of state", "--trace needs a file",
+     [](const std::string& v, Options& o) { return NonEmpty(v, o.traceFile); }},
+    {"--every", "N", "the trace's N", "--every needs a whole number of frames",
+     [](const std::string& v, Options& o) {
+       long n;
+       return Count(v, n, 1000000) && n >= 1 && (o.traceEvery = static_cast<int>(n), true);
+     }},
+    {"--record", "FILE", "at the end, write the run's input, seed and frame times as an input file",
+     "--record needs a file", [](const std::string& v, Options& o) { return NonEmpty(v, o.recordFile); }},
+    {"--screenshot", "FILE", "save a PNG at real time T (--at T; windowed or under Xvfb)",
+     "--screenshot needs a file", [](const std::string& v, Options& o) { return NonEmpty(v, o.screenshotFile); }},
+    {"--at", "T", "when the screenshot is taken, in real seconds", "--at needs seconds",
+     [](const std::string& v, Options& o) { return Float(v, o.screenshotAt, 0, 1e30f); }},
+    {"--size", "WxH", "the window's size in pixels (headless: the screen's); default 1280x720",
+     "--size needs WIDTHxHEIGHT, each 64 to 8192",
+     [](const std::string& v, Options& o) {
+       int w = 0, h = 0;
+       char x = 0, rest = 0;
+       if (std::sscanf(v.c_str(), "%d%c%d%c", &w, &x, &h, &rest) != 3 || x != 'x') return false;
+       if (w < 64 || h < 64 || w > 8192 || h > 8192) return false;
+       o.size = std::make_pair(w, h);
+       return true;
+     }},
+    {"--help", "", "this text", "", [](const std::string&, Options& o) { return o.help = true; }},
+};
+
+std::vector<AddedOption>& Added() {
+  static std::vector<AddedOption> added;
+  return added;
+}
+
+const EngineOption* FindEngine(const std::string& name) {
+  for (const EngineOption& e : kEngineOptions)
+    if (name == e.name) return &e;
+  return nullptr;
+}
+const AddedOption* FindAdded(const std::string& name) {
+  for (const AddedOption& a : Added())
+    if (name == a.name) return &a;
+  return nullptr;
+}
+
+// "  --name VALUE   help", the help's later lines indented to its column.
+void UsageLine(std::string* out, const std::string& name, const std::string& valueName, const std::string& help) {
+  constexpr size_t kColumn = 31;
+  std::string head = "  " + name + (valueName.empty() ? "" : " " + valueName);
+  head.resize(std::max(kColumn, head.size() + 1), ' ');
+  std::string body;
+  for (char c : help) body += c == '\n' ? "\n" + std::string(kColumn, ' ') : std::string(1, c);
+  *out += head + body + "\n";
+}
+
 }  // namespace
 
+void AddOption(AddedOption option) {
+  for (AddedOption& a : Added())
+    if (a.name == option.name) {
+      a = std::move(option);
+      return;
+    }
+  Added().push_back(std::move(option));
+}
+
 std::string UsageText() {
-  return R"(usage: pitchside [options]
-  (no options)                 play in a window, from the start-up scene
-  --headless                   no window or sound device; fixed frame time
-  --dt SECONDS                 frame time (headless default 1/60); in a window,
-                               each drawn frame steps by it (repeatable recordings)
-  --scene NAME|FILE.json       start in this scene (a build-list name or a scene file)
-  --seconds S                  stop after S seconds of real time (frames x dt headless)
-  --frames N                   stop after N frames
-  --seed N                     seed every random draw (runs repeat exactly)
-  --data-dir DIR               where the settings store and logs live
-  --input FILE                 timed input events to inject (see the README)
-  --autoplay                   a bot plays the human side through the same inputs a person uses
-  --set Class.field=VALUE      set a match-state field or class-wide flag before the first frame
-  --place NAME=x,y,z           move the first object of that name before the first frame
-  --push NAME=vx,vy,vz         give that object's rigid body this velocity on the first physics step
-  --ads fill|nofill|fail       how the local ad networks answer (default fill)
-  --quick-half                 one match-clock tick per frame
-  --clock YYYY-MM-DDTHH:MM:SS  the local time the clock service starts from
-  --dump FILE|-                at the end, write the state as JSON
-  --trace FILE [--every N]     every N frames (default 30), one JSON line of state
-  --screenshot FILE --at T     save a PNG at real time T (windowed or under Xvfb)
-  --help                       this text
-)";
+  std::string out = "usage: pitchside [options]\n";
+  UsageLine(&out, "(no options)", "", "play in a window, from the start-up scene");
+  for (const EngineOption& e : kEngineOptions) UsageLine(&out, e.name, e.valueName, e.help);
+  for (const AddedOption& a : Added()) UsageLine(&out, a.name, a.valueName, a.help);
+  return out;
 }
 
 bool ParseOptions(int argc, char** argv, Options* o, std::string* error) {
-  auto fail = [&](const std::string& msg) {
-    *error = msg;
-    return false;
-  };
   for (int i = 1; i < argc; ++i) {
-    std::string a = argv[i];
-    auto value = [&](std::string* out) {
-      if (i + 1 >= argc) return false;
-      *out = argv[++i];
-      return true;
-    };
-    std::string v;
-    if (a == "--help" || a == "-h") {
-      o->help = true;
-    } else if (a == "--headless") {
-      o->headless = true;
-    } else if (a == "--autoplay") {
-      o->autoplay = true;
-    } else if (a == "--quick-half") {
-      o->quickHalf = true;
-    } else if (a == "--dt") {
-      if (!value(&v) || !ParseFloat(v, o->dt) || o->dt <= 0 || o->dt > 1) return fail("--dt needs seconds in (0, 1]");
-      o->fixedDt = true;
-    } else if (a == "--scene") {
-      if (!value(&o->scene) || o->scene.empty()) return fail("--scene needs a scene name or file");
-    } else if (a == "--seconds") {
-      float s;
-      if (!value(&v) || !ParseFloat(v, s) || s < 0) return fail("--seconds needs a number of seconds");
-      o->seconds = s;
-    } else if (a == "--frames") {
-      long n;
-      if (!value(&v) || !ParseLong(v, n) || n < 0) return fail("--frames needs a whole number");
-      o->frames = n;
-    } else if (a == "--seed") {
-      long n;
-      if (!value(&v) || !ParseLong(v, n) || n < 0) return fail("--seed needs a whole number");
-      o->seed = static_cast<unsigned long long>(n);
-    } else if (a == "--data-dir") {
-      if (!value(&o->dataDir) || o->dataDir.empty()) return fail("--data-dir needs a directory");
-    } else if (a == "--input") {
-      if (!value(&o->inputFile)) return fail("--input needs a file");
-    } else if (a == "--set") {
-      if (!value(&v) || v.find('=') == std::string::npos) return fail("--set needs Class.field=VALUE");
-      o->sets.push_back(v);
-    } else if (a == "--place" || a == "--push") {
-      NamedVector nv;
-      if (!value(&v) || !ParseNamedVector(v, &nv)) return fail(a + " needs NAME=x,y,z");
-      (a == "--place" ? o->places : o->pushes).push_back(nv);
-    } else if (a == "--ads") {
-      if (!value(&o->ads) || (o->ads != "fill" && o->ads != "nofill" && o->ads != "fail"))
-        return fail("--ads takes fill, nofill or fail");
-    } else if (a == "--clock") {
-      if (!value(&o->clock)) return fail("--clock needs YYYY-MM-DDTHH:MM:SS");
-    } else if (a == "--dump") {
-      if (!value(&o->dumpFile) || o->dumpFile.empty()) return fail("--dump needs a file or -");
-    } else if (a == "--trace") {
-      if (!value(&o->traceFile) || o->traceFile.empty()) return fail("--trace needs a file");
-    } else if (a == "--every") {
-      long n;
-      if (!value(&v) || !ParseLong(v, n) || n < 1 || n > 1000000) return fail("--every needs a whole number of frames");
-      o->traceEvery = static_cast<int>(n);
-    } else if (a == "--screenshot") {
-      if (!value(&o->screenshotFile) || o->screenshotFile.empty()) return fail("--screenshot needs a file");
-    } else if (a == "--at") {
-      if (!value(&v) || !ParseFloat(v, o->screenshotAt) || o->screenshotAt < 0) return fail("--at needs seconds");
-    } else {
-      return fail("unknown option \"" + a + "\" (see --help)");
+    const std::string a = argv[i] == std::string("-h") ? "--help" : argv[i];
+    const EngineOption* engine = FindEngine(a);
+    const AddedOption* added = engine ? nullptr : FindAdded(a);
+    if (!engine && !added) {
+      *error = "unknown option \"" + a + "\" (see --help)";
+      return false;
     }
+    const bool takesValue = engine ? *engine->valueName != '\0' : !added->valueName.empty();
+    std::string value;
+    if (takesValue) {
+      if (i + 1 >= argc) {
+        *error = engine ? std::string(engine->needs) : a + " needs " + added->valueName;
+        return false;
+      }
+      value = argv[++i];
+    }
+    if (engine) {
+      if (!engine->take(value, *o)) {
+        *error = engine->needs;
+        return false;
+      }
+      continue;
+    }
+    if (added->check && !added->check(value, error)) return false;
+    o->added[a] = value;
   }
   return true;
 }

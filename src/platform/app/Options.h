@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,19 +25,38 @@ struct Options {
   std::optional<unsigned long long> seed;
   std::string dataDir;
   std::string inputFile;
-  bool autoplay = false;
   std::vector<std::string> sets;
   std::vector<NamedVector> places, pushes;
-  std::string ads = "fill";
-  bool quickHalf = false;
   std::string clock;
   std::string dumpFile;
   std::string traceFile;
   int traceEvery = 30;
   std::string screenshotFile;
   float screenshotAt = 0;
+  std::string recordFile;
+  std::optional<std::pair<int, int>> size;  // --size WxH: the window (or the headless screen)
   bool help = false;
+
+  // Options the game's modules registered, by name ("--autoplay"): a flag
+  // holds "", a valued option its text. Absent when not given.
+  std::map<std::string, std::string> added;
+  bool has(const std::string& name) const { return added.count(name) > 0; }
+  std::string value(const std::string& name, const std::string& fallback = "") const {
+    auto it = added.find(name);
+    return it == added.end() ? fallback : it->second;
+  }
 };
+
+// An option a module outside the engine adds. The module reads it back from
+// `Options::added` when its app module starts.
+struct AddedOption {
+  std::string name;        // "--ads"
+  std::string valueName;   // shown in --help ("fill|nofill|fail"); empty: a flag without a value
+  std::string help;        // one line
+  // Refuses a value with the reason (one line, naming the option); empty: any value.
+  std::function<bool(const std::string& value, std::string* error)> check;
+};
+void AddOption(AddedOption option);
 
 // Parses argv; on a bad option returns false with one line in `error`.
 bool ParseOptions(int argc, char** argv, Options* out, std::string* error);

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
+#include <string>
 
 #include "platform/input/Input.h"
 
@@ -24,6 +26,17 @@ Window* CurrentWindow() { return gCurrent; }
 bool Window::open(int width, int height, std::string* error) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0) {
     *error = std::string("cannot start video: ") + SDL_GetError();
+    return false;
+  }
+  // Without a display SDL falls back to a driver that shows nothing: a run
+  // asked to play in a window says so and stops, unless that driver was
+  // asked for by name (SDL_VIDEODRIVER), as for drawing without a screen.
+  const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  const char* asked = std::getenv("SDL_VIDEODRIVER");
+  if ((driver == "offscreen" || driver == "dummy") && !(asked && driver == asked)) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER);
+    *error = "no display to open a window on (SDL found only its \"" + driver +
+             "\" video driver); run with --headless, or set SDL_VIDEODRIVER=" + driver + " to draw without a screen";
     return false;
   }
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // fingers arrive as fingers, not as a mouse too

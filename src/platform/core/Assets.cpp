@@ -1,7 +1,13 @@
 #include "platform/core/Assets.h"
 
+#include <fstream>
 #include <map>
 #include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/core/EngineContext.h"
+#include "platform/core/Runtime.h"
 
 namespace platform {
 namespace {
@@ -9,11 +15,43 @@ std::map<std::string, std::function<bool(const std::string&)>>& Kinds() {
   static std::map<std::string, std::function<bool(const std::string&)>> kinds;
   return kinds;
 }
-std::vector<std::string>& LayerNames() {
-  static std::vector<std::string> names = {"Default", "TransparentFX", "Ignore Raycast", "Ball",       "Water", "UI",
-                                           "Players", "Triggers",      "Keepers",        "Net", "NetContact"};
+// The project's layer names are the "layers" of physics.json in the asset
+// root, read the first time a name is asked for (the physics module reads
+// the rest of the file and reports its faults). Without the file only the
+// first layer has a name.
+struct LayerTable {
+  bool known = false;
+  std::string root;  // the asset root they were read from; empty: set by hand
+  std::vector<std::string> names;
+};
+LayerTable& Table() {
+  static LayerTable table;
+  return table;
+}
+std::vector<std::string> ReadLayerNames() {
+  std::ifstream in(Runtime::Get().assetRoot + "/physics.json");
+  nlohmann::json doc = in ? nlohmann::json::parse(in, nullptr, false) : nlohmann::json();
+  std::vector<std::string> names;
+  if (doc.is_object() && doc.contains("layers") && doc["layers"].is_array())
+    for (const auto& n : doc["layers"])
+      names.push_back(n.is_string() ? n.get<std::string>() : std::string());
+  if (names.empty()) names.push_back("Default");
   return names;
 }
+std::vector<std::string>& LayerNames() {
+  LayerTable& t = Table();
+  const std::string& root = Runtime::Get().assetRoot;
+  if (!t.known || (!t.root.empty() && t.root != root)) {
+    t.names = ReadLayerNames();
+    t.known = true;
+    t.root = root;
+  }
+  return t.names;
+}
+const bool kReset = [] {
+  EngineContext::AddReset("layers", [] { Layers::Forget(); });
+  return true;
+}();
 }  // namespace
 
 namespace Assets {
@@ -39,7 +77,12 @@ const std::string& Name(int index) {
   auto& n = LayerNames();
   return index >= 0 && index < static_cast<int>(n.size()) ? n[index] : none;
 }
-void SetNames(const std::vector<std::string>& names) { LayerNames() = names; }
+void SetNames(const std::vector<std::string>& names) {
+  Table().names = names;
+  Table().known = true;
+  Table().root.clear();
+}
+void Forget() { Table() = LayerTable{}; }
 }  // namespace Layers
 
 }  // namespace platform

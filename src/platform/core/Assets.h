@@ -13,11 +13,13 @@ bool Exists(const std::string& kind, const std::string& id);
 bool HasKind(const std::string& kind);
 }  // namespace Assets
 
-// Collision layers by name; physics owns which pairs meet.
+// Collision layers by name, from the asset root's physics.json; physics owns
+// which pairs meet.
 namespace Layers {
 int Index(const std::string& name);  // -1 when unknown
 const std::string& Name(int index);
 void SetNames(const std::vector<std::string>& names);
+void Forget();  // read the file again on the next look-up (a new asset root)
 }  // namespace Layers
 
 }  // namespace platform

@@ -95,7 +95,7 @@ TypeBuilder<T> RegisterComponent(const std::string& name) {
 }
 
 // Runs registration code once, at static-initialisation time, in any .cpp:
-//   REGISTER_COMPONENT(BallScript) { r.field("isKicked", &BallScript::isKicked); }
+//   REGISTER_COMPONENT(Spinner) { r.field("speed", &Spinner::speed); }
 #define PITCHSIDE_CONCAT2(a, b) a##b
 #define PITCHSIDE_CONCAT(a, b) PITCHSIDE_CONCAT2(a, b)
 #define REGISTER_COMPONENT(T)                                                          \

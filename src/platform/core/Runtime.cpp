@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "platform/core/Debug.h"
+#include "platform/core/EngineContext.h"
 #include "platform/core/SceneLoader.h"
 #include "platform/core/Statics.h"
 #include "platform/core/Time.h"
@@ -13,10 +14,7 @@
 namespace platform {
 namespace fs = std::filesystem;
 
-Runtime& Runtime::Get() {
-  static Runtime runtime;
-  return runtime;
-}
+Runtime& Runtime::Get() { return EngineContext::Get().runtime(); }
 
 bool Runtime::loadBuildList() {
   fs::path file = fs::path(assetRoot) / "scenes" / "build.json";
@@ -66,6 +64,7 @@ bool Runtime::LoadSceneNow(const std::string& nameOrPath, std::string* error) {
   auto it = std::find(buildList.begin(), buildList.end(), name);
   int index = it == buildList.end() ? -1 : static_cast<int>(it - buildList.begin());
   scene_.replaceWith(std::move(loaded.objects), name, index);
+  ++sceneLoads;
   return true;
 }
 
@@ -117,14 +116,13 @@ void Runtime::Frame(float realDt) {
   if (hooks.endFrame) hooks.endFrame();
 }
 
-void Runtime::Reset() {
+void Runtime::Reset() { EngineContext::Get().Reset(); }
+
+void Runtime::clearScene() {
   scene_.clear();
   scheduler_.clear();
   pendingLoad_.clear();
   accumulator_ = 0;
-  Time::State() = TimeState{};
-  Statics::ResetAll();
-  SettingsStore::ResetCurrent();
 }
 
 GameObject* Find(const std::string& name) { return Runtime::Get().scene().Find(name); }

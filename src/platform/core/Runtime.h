@@ -22,6 +22,7 @@ struct FrameHooks {
 };
 
 // The one running game: scene, clocks, scheduler, build list, scene loads.
+// It lives in the engine context (EngineContext.h).
 class Runtime {
  public:
   static Runtime& Get();
@@ -32,6 +33,7 @@ class Runtime {
 
   std::string assetRoot = "assets";
   std::vector<std::string> buildList;  // scene names by build index
+  uint64_t sceneLoads = 0;             // scenes loaded so far: what was laid out for one is stale after the next
   bool loadBuildList();                // assets/scenes/build.json
 
   // Requests a load between frames (after this frame's end-of-frame step).
@@ -45,8 +47,12 @@ class Runtime {
   // One whole frame of `realDt` seconds in the design's order.
   void Frame(float realDt);
 
-  // Back to process defaults: no objects, clocks at zero, statics reset.
+  // Back to process defaults: the engine context's one reset (scene, module
+  // states, clocks, class-wide flags, store).
   void Reset();
+  // The scene's objects torn down (OnDisable, OnDestroy), sequences and
+  // delayed calls dropped, no load pending.
+  void clearScene();
 
  private:
   void fixedSteps();

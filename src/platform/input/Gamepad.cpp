@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/core/EngineContext.h"
 #include "platform/core/Component.h"
 #include "platform/input/Input.h"
 #include "platform/input/VirtualJoystick.h"
@@ -27,10 +28,7 @@ struct PadState {
   bool stickChanged = false;
   std::function<void()> poller;
 };
-PadState& G() {
-  static PadState s;
-  return s;
-}
+PadState& G() { return EngineContext::Get().state<PadState>(); }
 
 constexpr float kDeadZone = 0.2f;
 

@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 
+#include "platform/core/EngineContext.h"
 #include "platform/input/Gamepad.h"
 #include "platform/input/VirtualJoystick.h"
 
@@ -37,11 +38,14 @@ struct State {
   float targetH = 0, targetV = 0;  // from --input "axes"
   float joyH = 0, joyV = 0;
   int width = 1280, height = 720;
+  std::function<void(const InputFeed::FedEvent&)> listener;
 };
-State& S() {
-  static State s;
-  return s;
-}
+State& S() { return EngineContext::Get().state<State>(); }
+
+const bool kReset = [] {
+  EngineContext::AddReset("input", [] { InputFeed::Reset(); });
+  return true;
+}();
 
 const std::set<std::string> kKnownKeys = {
     "space", "escape", "return", "backspace", "tab", "left", "right", "up", "down", "left shift", "right shift",
@@ -140,29 +144,44 @@ bool IsKnownKey(const std::string& name) { return kKnownKeys.count(name) > 0; }
 
 namespace InputFeed {
 static bool Finite(float x, float y) { return std::isfinite(x) && std::isfinite(y); }
+void SetListener(std::function<void(const FedEvent&)> listener) { S().listener = std::move(listener); }
+static void Heard(const FedEvent& e) {
+  if (S().listener) S().listener(e);
+}
+
 void TouchDown(int id, float x, float y) {
+  Heard({FedEvent::Kind::TouchDown, id, x, y, {}});
   if (OnScreen(x, y)) Queue({Ev::Down, id, {x, y}});
 }
 void TouchMove(int id, float x, float y) {
+  Heard({FedEvent::Kind::TouchMove, id, x, y, {}});
   if (Finite(x, y)) Queue({Ev::Move, id, ToScreen(x, y)});
 }
 void TouchUp(int id, float x, float y) {
+  Heard({FedEvent::Kind::TouchUp, id, x, y, {}});
   // An up with no usable place still ends the touch where it last was.
   Queue({Ev::Up, id, Finite(x, y) ? ToScreen(x, y) : Vector2(-1)});
 }
-void TouchCancel(int id) { Queue({Ev::Cancel, id, {0, 0}}); }
+void TouchCancel(int id) {
+  Heard({FedEvent::Kind::TouchCancel, id, 0, 0, {}});
+  Queue({Ev::Cancel, id, {0, 0}});
+}
 void KeyDown(const std::string& n) {
+  Heard({FedEvent::Kind::KeyDown, 0, 0, 0, n});
   if (S().pendingKeys.size() < kMaxPending) S().pendingKeys.push_back({true, n});
 }
 void KeyUp(const std::string& n) {
+  Heard({FedEvent::Kind::KeyUp, 0, 0, 0, n});
   if (S().pendingKeys.size() < kMaxPending) S().pendingKeys.push_back({false, n});
 }
 void SetAxisTargets(float h, float v) {
+  Heard({FedEvent::Kind::Axes, 0, h, v, {}});
   if (!Finite(h, v)) return;
   S().targetH = Clamp(h, -1, 1);
   S().targetV = Clamp(v, -1, 1);
 }
 void SetJoystick(float h, float v) {
+  Heard({FedEvent::Kind::Joystick, 0, h, v, {}});
   if (!Finite(h, v)) return;
   S().joyH = Clamp(h, -1, 1);
   S().joyV = Clamp(v, -1, 1);

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 // What the game reads of the player's hands this frame: touches, keys, the
 // standard axes and the virtual joystick's axes. The platform layer (SDL
 // events, the headless input script, the autoplay bot) feeds it.
@@ -58,6 +59,16 @@ void SetJoystick(float horizontal, float vertical);     // held until the next v
 void SetScreenSize(int width, int height);
 void BeginFrame(float unscaledDt);
 void Reset();
+
+// Each event as it was fed, before any checks: `--record` writes them back
+// as an input file. Reset() removes the listener.
+struct FedEvent {
+  enum class Kind { TouchDown, TouchMove, TouchUp, TouchCancel, KeyDown, KeyUp, Axes, Joystick } kind;
+  int id = 0;
+  float x = 0, y = 0;
+  std::string key;
+};
+void SetListener(std::function<void(const FedEvent&)> listener);
 }  // namespace InputFeed
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/core/EngineContext.h"
 #include "platform/core/Registry.h"
 #include "platform/input/Gamepad.h"
 #include "platform/input/Input.h"
@@ -28,10 +29,7 @@ struct StickState {
   bool padActive = false;  // the pad's stick is out of its dead zone
   std::function<bool(Vector2)> blocker;
 };
-StickState& J() {
-  static StickState s;
-  return s;
-}
+StickState& J() { return EngineContext::Get().state<StickState>(); }
 
 void Forget(const VirtualJoystick* stick) {
   auto& v = J().sticks;

@@ -13,8 +13,8 @@
 namespace platform::ui {
 
 // A method registered by name on a component of the target object, with an
-// optional string argument: {"target": "HUD", "component": "Manager",
-// "method": "buttons", "argument": "pause"}. Without "component" the first
+// optional string argument: {"target": "Menu", "component": "MenuPanel",
+// "method": "Open", "argument": "settings"}. Without "component" the first
 // component that has the method is called.
 struct ButtonCall {
   Ref<GameObject> target;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/core/EngineContext.h"
 #include "platform/core/Debug.h"
 #include "platform/input/Input.h"
 #include "platform/ui/UiFields.h"
@@ -41,10 +42,7 @@ struct PassState {
   bool warnedOpenGroup = false;
   bool warnedEndGroup = false;
 };
-PassState& P() {
-  static PassState s;
-  return s;
-}
+PassState& P() { return EngineContext::Get().state<PassState>(); }
 
 Vector2 Offset() { return P().groups.empty() ? Vector2(0) : P().groups.back().offset; }
 const Group* Current() { return P().groups.empty() ? nullptr : &P().groups.back(); }

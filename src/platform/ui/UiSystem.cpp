@@ -4,6 +4,7 @@
 #include <cmath>
 #include <map>
 
+#include "platform/core/EngineContext.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Statics.h"
@@ -16,6 +17,7 @@
 #include "platform/ui/Gui.h"
 #include "platform/ui/ScreenElements.h"
 #include "platform/ui/Touchable.h"
+#include "platform/ui/UiQuery.h"
 
 namespace platform::ui {
 
@@ -33,13 +35,19 @@ struct Press {
 
 struct SystemState {
   std::vector<Hit> hits;       // topmost first
+  uint64_t hitsLoad = 0;       // the scene load the hits belong to
   std::map<int, Press> presses;  // by touch id
   std::function<bool(Vector3, Vector2*)> project;
 };
-SystemState& U() {
-  static SystemState s;
-  return s;
-}
+SystemState& U() { return EngineContext::Get().state<SystemState>(); }
+
+const bool kReset = [] {
+  EngineContext::AddReset("ui", [] {
+    UiSystem::Reset();
+    GuiPass::Reset();
+  });
+  return true;
+}();
 
 Color Mul(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 
@@ -281,6 +289,7 @@ void BeginGUI() {
   DrawCanvases(dl, hits);
   std::reverse(hits.begin(), hits.end());
   U().hits = std::move(hits);
+  U().hitsLoad = Runtime::Get().sceneLoads;
   DeliverTouches();
   GuiPass::Begin();
 }
@@ -291,7 +300,11 @@ void EndGUI() {
   Present();
 }
 
-const std::vector<Hit>& Hits() { return U().hits; }
+const std::vector<Hit>& Hits() {
+  // Hits laid out before a scene load point at objects that are gone.
+  static const std::vector<Hit> none;
+  return U().hitsLoad == Runtime::Get().sceneLoads ? U().hits : none;
+}
 
 void SetWorldToScreen(std::function<bool(Vector3, Vector2*)> project) { U().project = std::move(project); }
 bool WorldToScreen(Vector3 world, Vector2* pixel) { return U().project && U().project(world, pixel); }
@@ -305,11 +318,17 @@ void Reset() {
 
 void Install() {
   static const bool once = [] {
-    Statics::AddReset([] {
-      Reset();
-      GuiPass::Reset();
-    });
     DumpSections::Add("gui", [] { return GuiPass::RecordsJson(); });
+    DumpSections::Add("ui", [] {
+      nlohmann::json out = nlohmann::json::array();
+      for (const UiElement& e : VisibleElements()) {
+        nlohmann::json j = {{"name", e.name}, {"kind", e.kind}, {"rect", {e.rect.x, e.rect.y, e.rect.width, e.rect.height}},
+                            {"text", e.text}};
+        if (!e.action.empty()) j["action"] = e.action;
+        out.push_back(std::move(j));
+      }
+      return out;
+    });
     DumpSections::Add("joystick", [] {
       return nlohmann::json{{"horizontal", Input::JoystickAxis("Horizontal")},
                             {"vertical", Input::JoystickAxis("Vertical")},

@@ -26,7 +26,7 @@ namespace UiSystem {
 void Install();
 void BeginGUI();
 void EndGUI();
-// Topmost first, as laid out by the last BeginGUI.
+// Topmost first, as laid out by the last BeginGUI (none after a scene load until the next).
 const std::vector<Hit>& Hits();
 // The renderer's camera: world point to pixels (origin bottom left); false
 // when it is behind the camera. Without it, world-space touchables are not hit.

@@ -66,7 +66,7 @@ class Binary : public ::testing::Test {
       args.push_back("--data-dir");
       args.push_back((dir_ / "data").string());
     }
-    std::string cmd = Quote(PITCHSIDE_BINARY);
+    std::string cmd = env_ + Quote(PITCHSIDE_BINARY);
     for (auto& a : args) cmd += " " + Quote(a);
     fs::path out = dir_ / "stdout", err = dir_ / "stderr";
     cmd += " >" + Quote(out.string()) + " 2>" + Quote(err.string()) + " </dev/null";
@@ -104,6 +104,7 @@ class Binary : public ::testing::Test {
     EXPECT_NEAR(p[2].get<double>(), z, 1e-5) << name;
   }
 
+  std::string env_;  // a prefix such as "env -u DISPLAY "
   fs::path dir_;
 };
 
@@ -203,6 +204,100 @@ INSTANTIATE_TEST_SUITE_P(
                {"--headless", "--frames", "1", "--scene", "@dump", "--place", "Nobody=1,2,3"},
                {"--place", "\"Nobody\""}}),
     [](const auto& info) { return std::string(info.param.what); });
+
+// Error exits after the match scene has loaded tear down like a clean quit:
+// the README's exit code, never a crash in the scene's teardown.
+struct LateFailure {
+  const char* what;
+  std::vector<std::string> args;
+  int code;
+};
+void PrintTo(const LateFailure& f, std::ostream* os) { *os << f.what; }
+
+class LateFailures : public Binary, public ::testing::WithParamInterface<LateFailure> {};
+
+TEST_P(LateFailures, ExitWithTheReadmeCode) {
+  std::vector<std::string> args = {"--headless", "--frames", "2", "--scene", "MatchScene"};
+  args.insert(args.end(), GetParam().args.begin(), GetParam().args.end());
+  Outcome r = Start(args);
+  EXPECT_EQ(r.code, GetParam().code) << r.err;
+  EXPECT_EQ(Lines(r.err).size(), 1u) << r.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, LateFailures,
+    ::testing::Values(LateFailure{"PlaceNamingNothing", {"--place", "Nobody=1,2,3"}, 2},
+                      LateFailure{"PushNamingNothing", {"--push", "Nobody=1,2,3"}, 2},
+                      LateFailure{"UnwritableDump", {"--dump", "/nonexistent/dir/d.json"}, 3},
+                      LateFailure{"UnwritableTrace", {"--trace", "/nonexistent/dir/t.jsonl"}, 3}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+// No display and no offscreen run asked for: SDL would fall back to a
+// driver that shows nothing and the game would play unseen.
+TEST_F(Binary, AWindowedRunWithoutADisplayExitsFive) {
+  env_ = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER ";
+  Outcome r = Start({"--frames", "3"});
+  EXPECT_EQ(r.code, 5) << r.err;
+  EXPECT_THAT(r.err, HasSubstr("pitchside: no display"));
+  EXPECT_THAT(r.err, HasSubstr("--headless"));
+  // Asked for by name, the offscreen driver draws without a screen.
+  env_ = "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen ";
+  EXPECT_NE(Start({"--frames", "3"}).code, 5);
+}
+
+// A played match written by --record plays back with --input alone (its
+// seed, screen and frame times come with it) to the same end state, the
+// bot's taps and stick included. `windowed`: recorded in a window, whose
+// frame times vary.
+// The objects that carry behaviour. A window poses the skeletons and their
+// meshes for drawing every frame; a headless run has nothing to draw.
+json PlayingObjects(const json& objects) {
+  json out = json::array();
+  for (const json& o : objects) {
+    bool behaves = false;
+    for (const json& c : o["components"]) behaves = behaves || c["type"] != "MeshRenderer";
+    if (behaves) out.push_back(o);
+  }
+  return out;
+}
+
+class Recording : public Binary, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(Recording, PlaysBackHeadlessToTheSameDump) {
+  const bool windowed = GetParam();
+  const std::string rec = (dir_ / "rec.json").string(), a = (dir_ / "a.json").string(),
+                    b = (dir_ / "b.json").string();
+  std::vector<std::string> args = {"--scene", "MatchScene", "--autoplay", "--quick-half", "--seconds", "12",
+                                   "--record", rec, "--dump", a};
+  if (!windowed) args.insert(args.begin(), {"--headless", "--seed", "4"});
+  Outcome played = Start(args);
+  ASSERT_EQ(played.code, 0) << played.err;
+  json recording = json::parse(ReadFile(rec), nullptr, false);
+  ASSERT_TRUE(recording.is_object()) << ReadFile(rec);
+  EXPECT_TRUE(recording["seed"].is_number_unsigned());
+  ASSERT_FALSE(recording["events"].empty()) << "the bot's taps and stick were not recorded";
+  Outcome replayed = Start({"--headless", "--scene", "MatchScene", "--quick-half", "--input", rec, "--dump", b});
+  ASSERT_EQ(replayed.code, 0) << replayed.err;
+  json first = json::parse(ReadFile(a), nullptr, false), second = json::parse(ReadFile(b), nullptr, false);
+  ASSERT_TRUE(first.is_object() && second.is_object());
+  EXPECT_EQ(first["frame"], second["frame"]);
+  EXPECT_EQ(first["realtime"], second["realtime"]);
+  EXPECT_EQ(first["game"], second["game"]);
+  EXPECT_EQ(first["ball"], second["ball"]);
+  if (windowed) EXPECT_EQ(PlayingObjects(first["objects"]), PlayingObjects(second["objects"]));
+  else EXPECT_EQ(first["objects"], second["objects"]);
+}
+
+INSTANTIATE_TEST_SUITE_P(HeadlessAndWindowed, Recording, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Windowed" : "Headless"; });
+
+TEST_F(Binary, ARecordingWithABadHeaderIsRefusedNamingTheField) {
+  const fs::path rec = dir_ / "rec.json";
+  std::ofstream(rec) << R"({"seed": 1, "steps": [[10, 0]], "events": []})";
+  Outcome r = Start({"--headless", "--scene", Fixture("core_dump_scene.json"), "--input", rec.string()});
+  EXPECT_EQ(r.code, 2);
+  EXPECT_THAT(r.err, HasSubstr("\"steps\""));
+}
 
 TEST_F(Binary, HelpListsTheOptions) {
   Outcome r = Start({"--help"}, false);

@@ -22,7 +22,7 @@ TEST(Options, EveryOptionParses) {
                      "--seed", "9", "--data-dir", "/tmp/d", "--input", "in.json", "--autoplay", "--set",
                      "Manager.pause=true", "--place", "Ball=20,0.2,36.5", "--push", "Ball=0,0,-6", "--ads", "nofill",
                      "--quick-half", "--clock", "2024-06-01T20:00:00", "--dump", "-", "--trace", "t.jsonl",
-                     "--every", "10", "--screenshot", "s.png", "--at", "1.5"},
+                     "--every", "10", "--screenshot", "s.png", "--at", "1.5", "--size", "2400x1080"},
                     &o, &error))
       << error;
   EXPECT_TRUE(o.headless);
@@ -33,7 +33,7 @@ TEST(Options, EveryOptionParses) {
   EXPECT_EQ(o.seed, 9u);
   EXPECT_EQ(o.dataDir, "/tmp/d");
   EXPECT_EQ(o.inputFile, "in.json");
-  EXPECT_TRUE(o.autoplay);
+  EXPECT_TRUE(o.has("--autoplay"));  // options the game's modules add
   ASSERT_EQ(o.sets.size(), 1u);
   EXPECT_EQ(o.sets[0], "Manager.pause=true");
   ASSERT_EQ(o.places.size(), 1u);
@@ -41,14 +41,15 @@ TEST(Options, EveryOptionParses) {
   EXPECT_EQ(o.places[0].value, platform::Vector3(20, 0.2f, 36.5f));
   ASSERT_EQ(o.pushes.size(), 1u);
   EXPECT_EQ(o.pushes[0].value, platform::Vector3(0, 0, -6));
-  EXPECT_EQ(o.ads, "nofill");
-  EXPECT_TRUE(o.quickHalf);
+  EXPECT_EQ(o.value("--ads"), "nofill");
+  EXPECT_TRUE(o.has("--quick-half"));
   EXPECT_EQ(o.clock, "2024-06-01T20:00:00");
   EXPECT_EQ(o.dumpFile, "-");
   EXPECT_EQ(o.traceFile, "t.jsonl");
   EXPECT_EQ(o.traceEvery, 10);
   EXPECT_EQ(o.screenshotFile, "s.png");
   EXPECT_FLOAT_EQ(o.screenshotAt, 1.5f);
+  EXPECT_EQ(o.size, std::make_pair(2400, 1080));
 }
 
 TEST(Options, DefaultsAndNamesWithEquals) {
@@ -58,7 +59,8 @@ TEST(Options, DefaultsAndNamesWithEquals) {
   EXPECT_FALSE(o.headless);
   EXPECT_FLOAT_EQ(o.dt, 1.0f / 60);
   EXPECT_EQ(o.traceEvery, 30);
-  EXPECT_EQ(o.ads, "fill");
+  EXPECT_FALSE(o.has("--ads"));
+  EXPECT_EQ(o.value("--ads", "fill"), "fill");
   EXPECT_FALSE(o.frames.has_value());
   EXPECT_EQ(o.places[0].name, "Goal=Left");  // the last '=' splits
 }
@@ -90,9 +92,35 @@ INSTANTIATE_TEST_SUITE_P(
                       BadArgs{{"--scene", ""}, "--scene"}, BadArgs{{"--set", "Manager.pause"}, "--set"},
                       BadArgs{{"--place", "Ball=1,2"}, "--place"}, BadArgs{{"--place", "=1,2,3"}, "--place"},
                       BadArgs{{"--push", "Ball=1,2,3,4"}, "--push"}, BadArgs{{"--push", "Ball=a,b,c"}, "--push"},
-                      BadArgs{{"--ads", "maybe"}, "--ads"}, BadArgs{{"--every", "0"}, "--every"},
+                      BadArgs{{"--ads", "maybe"}, "--ads"}, BadArgs{{"--ads"}, "--ads"},
+                      BadArgs{{"--every", "0"}, "--every"}, BadArgs{{"--size", "1280"}, "--size"},
+                      BadArgs{{"--size", "10x10"}, "--size"}, BadArgs{{"--size", "1280x720x3"}, "--size"},
                       BadArgs{{"--dump"}, "--dump"}, BadArgs{{"--at", "-1"}, "--at"},
                       BadArgs{{"--data-dir", ""}, "--data-dir"}));
+
+TEST(Options, AnAddedOptionParsesChecksAndShowsInTheUsage) {
+  platform::AddOption({"--team-colour", "NAME", "the kit colour of the human side",
+                       [](const std::string& v, std::string* error) {
+                         if (v == "red" || v == "blue") return true;
+                         *error = "--team-colour takes red or blue";
+                         return false;
+                       }});
+  platform::AddOption({"--no-crowd", "", "an empty stadium", nullptr});
+  platform::Options o;
+  std::string error;
+  ASSERT_TRUE(Parse({"--team-colour", "red", "--no-crowd", "--headless"}, &o, &error)) << error;
+  EXPECT_EQ(o.value("--team-colour"), "red");
+  EXPECT_TRUE(o.has("--no-crowd"));
+  EXPECT_EQ(o.value("--no-crowd", "x"), "");  // a flag holds no text
+  EXPECT_TRUE(o.headless);
+  platform::Options refused;
+  EXPECT_FALSE(Parse({"--team-colour", "green"}, &refused, &error));
+  EXPECT_EQ(error, "--team-colour takes red or blue");
+  EXPECT_FALSE(Parse({"--team-colour"}, &refused, &error));
+  EXPECT_THAT(error, HasSubstr("--team-colour"));
+  EXPECT_THAT(platform::UsageText(), HasSubstr("--team-colour NAME"));
+  EXPECT_THAT(platform::UsageText(), HasSubstr("an empty stadium"));
+}
 
 TEST(Options, UsageListsEveryOption) {
   std::string usage = platform::UsageText();

@@ -56,6 +56,9 @@ void EngineTest::SetUp() {
   std::filesystem::create_directories(assets_ / "prefabs");
   rt().assetRoot = assets_.string();
   rt().buildList.clear();
+  // The project's layers, as a game's physics.json names them.
+  std::ofstream(assets_ / "physics.json") << R"({"layers": ["Default", "TransparentFX", "Ignore Raycast", "Ball",
+    "Water", "UI", "Players", "Triggers"]})";
 }
 
 void EngineTest::TearDown() {

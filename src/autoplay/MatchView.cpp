@@ -1,0 +1,114 @@
+#include "autoplay/MatchView.h"
+
+#include "match/BallScript.h"
+#include "match/GameManager.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Runtime.h"
+#include "platform/input/Input.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Graphics.h"
+#include "platform/ui/Gui.h"
+#include "platform/ui/UiSystem.h"
+
+using namespace platform;
+
+namespace autoplay {
+namespace {
+const std::vector<std::string> kOpponentTags = {"AIDefender", "AIMidfiielder", "AIStriker"};
+const std::vector<std::string> kTeamTags = {"Player"};
+constexpr const char* kKeeper = "OpponentGoalkeeper";
+constexpr const char* kHighlight = "Highlight";
+constexpr const char* kPressedFace = "_pressed";
+
+std::vector<Vector3> Positions(const std::vector<std::string>& tags) {
+  std::vector<Vector3> out;
+  for (const auto& tag : tags)
+    for (GameObject* go : FindAllWithTag(tag)) out.push_back(go->transform()->position());
+  return out;
+}
+
+// Pixels with the origin top left to touch pixels (origin bottom left).
+Vector2 TouchCentre(const Rect& q) {
+  return {q.x + q.width / 2, static_cast<float>(Input::screenHeight()) - (q.y + q.height / 2)};
+}
+
+std::string Label(GameObject* go) {
+  if (auto* t = go->GetComponent<ui::Text>(); t && t->enabled()) return t->text;
+  for (Transform* child : go->transform()->children())
+    if (child->gameObject()->activeInHierarchy())
+      if (std::string l = Label(child->gameObject()); !l.empty()) return l;
+  return "";
+}
+
+void SeeButtons(MatchView& v) {
+  for (const GuiPass::Record& r : GuiPass::Records()) {
+    if (r.texture.empty()) continue;
+    std::string name = r.texture;
+    if (name.ends_with(kPressedFace)) name.resize(name.size() - std::string(kPressedFace).size());
+    v.buttons.push_back({name, TouchCentre(r.screen)});
+  }
+  // A canvas button counts when the last UI pass put it topmost at its centre,
+  // so a tap there reaches it. The pass's hits are only compared, never
+  // followed: an object they name may have gone since.
+  const std::vector<ui::Hit>& hits = ui::UiSystem::Hits();
+  for (ui::Button* b : FindObjectsOfType<ui::Button>()) {
+    auto* rt = b->GetComponent<ui::RectTransform>();
+    if (!b->enabled() || !b->interactable || !rt) continue;
+    const Rect r = rt->screenRect();
+    const Vector2 centre{r.x + r.width / 2, r.y + r.height / 2};
+    const ui::Hit* top = nullptr;
+    for (const ui::Hit& h : hits)
+      if (h.screen.Contains(centre)) {
+        top = &h;
+        break;
+      }
+    if (!top || top->object != b->gameObject()) continue;
+    if (std::string label = Label(b->gameObject()); !label.empty()) v.buttons.push_back({label, TouchCentre(r)});
+  }
+  for (ui::Text* t : FindObjectsOfType<ui::Text>())
+    if (t->enabled() && !t->text.empty()) v.words.push_back(t->text);
+}
+}  // namespace
+
+const SeenButton* MatchView::button(const std::string& name) const {
+  for (const SeenButton& b : buttons)
+    if (b.name == name) return &b;
+  return nullptr;
+}
+
+bool MatchView::shows(const std::string& word) const {
+  for (const std::string& w : words)
+    if (w == word) return true;
+  return false;
+}
+
+MatchView Look() {
+  MatchView v;
+  BallScript* ball = FindObjectOfType<BallScript>();
+  if (!ball) return v;
+  v.ballSeen = true;
+  v.ball = ball->transform()->position();
+  if (Rigidbody* rb = ball->GetComponent<Rigidbody>()) v.ballVelocity = rb->velocity();
+  v.ballCarried = ball->ownerPlayer.get() != nullptr;
+  v.carrierTag = v.ballCarried ? ball->lastOwnerTag : "";
+  const GameManager& game = GameManager::SharedObject();
+  v.firstHalf = game.IsFirstHalf;
+  v.playing = game.IsGameReady;
+  v.humanThrowIn = game.OpponentMadeFoul;
+  if (GameObject* me = Find(kHighlight)) {
+    v.controlling = true;
+    v.me = me->transform()->position();
+  }
+  v.teammates = Positions(kTeamTags);
+  v.opponents = Positions(kOpponentTags);
+  if (GameObject* keeper = Find(kKeeper)) {
+    v.keeperSeen = true;
+    v.keeper = keeper->transform()->position();
+  }
+  SeeButtons(v);
+  return v;
+}
+
+}  // namespace autoplay

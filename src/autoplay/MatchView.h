@@ -1,0 +1,41 @@
+#pragma once
+// What a person playing the match sees, gathered once a frame for the bot:
+// the ball, where the players stand, the state of play the HUD shows, and
+// the buttons and words on the screen. The bot reads nothing else.
+#include <string>
+#include <vector>
+
+#include "platform/math/Math.h"
+
+namespace autoplay {
+
+struct SeenButton {
+  // The picture an immediate-mode button shows ("ui/kickoff", its pressed
+  // face read as the same), or a canvas button's label ("2ND HALF").
+  std::string name;
+  platform::Vector2 centre{0};  // touch pixels, origin bottom left
+};
+
+struct MatchView {
+  bool ballSeen = false;  // without a ball there is nothing to play
+  platform::Vector3 ball{0}, ballVelocity{0};
+  bool ballCarried = false;
+  std::string carrierTag;  // the carrier's side: "Player" (ours), "Hand" (a throw-in), else theirs
+  bool firstHalf = true;
+  bool playing = false;       // play is running, not stopped for a restart
+  bool humanThrowIn = false;  // our throw-in waits for a tap
+  bool controlling = false;   // a player of ours is highlighted
+  platform::Vector3 me{0};
+  std::vector<platform::Vector3> teammates, opponents;
+  bool keeperSeen = false;
+  platform::Vector3 keeper{0};  // the computer's keeper
+  std::vector<SeenButton> buttons;  // immediate-mode first, then the canvas's topmost first
+  std::vector<std::string> words;   // texts shown on the canvases (panel titles)
+
+  const SeenButton* button(const std::string& name) const;
+  bool shows(const std::string& word) const;
+};
+
+MatchView Look();
+
+}  // namespace autoplay
