@@ -113,6 +113,31 @@ TEST_F(ComputerGoal, ABouncingBallCountsOnce) {
   EXPECT_EQ(LogCount("goal"), 1);
 }
 
+// A second goal soon after the human kick-off is not counted, yet play
+// stopped at the trigger all the same: it starts again from the human kick-off.
+TEST_F(ComputerGoal, ARefusedSecondGoalStillRestartsPlay) {
+  Score();
+  Run(1.1f);
+  ASSERT_EQ(gm->opponentTeamGoals, 1);
+  gm->IsGameReady = gm->isTimeActive = true;  // the human side has kicked off
+  taker->setEnabled(false);
+  Run(1);
+  Score();
+  Run(1.1f);
+  EXPECT_EQ(gm->opponentTeamGoals, 1) << "within the guard";
+  EXPECT_EQ(LogCount("goal"), 1);
+  EXPECT_FALSE(GoalCamera()->activeSelf());
+  ExpectNear(ballObject->transform()->position(), kCentreSpot);
+  EXPECT_TRUE(PlayerPosition::PlayerTurn);
+  EXPECT_TRUE(taker->enabled());
+  taker->transform()->setPosition({-0.5f, 0, 0});
+  Frames();
+  ASSERT_EQ(KickOffButtons(), 1) << "no way on";
+  Tap(PlayerPosition::ButtonRect());
+  Run(0.6f);
+  EXPECT_TRUE(gm->IsGameReady);
+}
+
 // A second count within the guard of the last counted goal is dropped.
 struct GuardCase {
   const char* name;
