@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "audio/AudioManager.h"
+#include "content/MatchArt.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Debug.h"
@@ -47,6 +48,7 @@ class SoundServiceFixture : public ::testing::Test {
     savedRoot_ = rt.assetRoot;
     rt.assetRoot = PITCHSIDE_BINARY_DIR "/assets";
     ASSERT_TRUE(rt.loadBuildList());
+    content::RegisterContentArt(content::CurrentSides());  // the menu's pictures, for scenes that load it
     platform::AudioClips::Forget();
     std::string pattern = (std::filesystem::temp_directory_path() / "sound_service_XXXXXX").string();
     ASSERT_NE(mkdtemp(pattern.data()), nullptr);

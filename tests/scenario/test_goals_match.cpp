@@ -123,10 +123,10 @@ TEST_F(GoalsInTheMatch, TheClosingSceneShowsTheStoredMessage) {
   std::ofstream(closing.dir() / "data" / "settings.json")
       << json({{"int", json::object()}, {"string", {{"message", message}}}}).dump();
   const json dump = closing.GoChecked().dump;
-  ASSERT_TRUE(dump.contains("gui"));
+  ASSERT_TRUE(dump.contains("ui"));
   EXPECT_EQ(dump["scene"], "FinalCeleberation");
-  int shown = 0;
-  for (const json& g : dump["gui"]) shown += g["kind"] == "Label" && g["text"] == message;
+  int shown = 0;  // on the closing screen's canvas
+  for (const json& e : dump["ui"]) shown += e["kind"] == "text" && e["text"] == message;
   EXPECT_EQ(shown, 1);
 }
 

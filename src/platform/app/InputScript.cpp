@@ -1,11 +1,11 @@
 #include "platform/app/InputScript.h"
 
 #include <cmath>
-#include <fstream>
 
 #include "platform/core/Application.h"
 #include "platform/core/Debug.h"
 #include "platform/core/DebugActions.h"
+#include "platform/core/JsonFiles.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Statics.h"
 #include "platform/core/Time.h"
@@ -37,14 +37,10 @@ bool Vec(const json& j, size_t n, Vector3* out) {
 }  // namespace
 
 bool InputScript::load(const std::string& file, std::string* error) {
-  std::ifstream in(file);
-  if (!in) {
-    *error = file + ": cannot open the input file";
-    return false;
-  }
-  json doc = json::parse(in, nullptr, false);
-  if (doc.is_discarded()) {
-    *error = file + ": not valid JSON";
+  json doc;
+  std::string problem;
+  if (!ReadJsonFile(file, &doc, &problem)) {
+    *error = file + ": cannot load the input file: " + problem;
     return false;
   }
   return parse(doc, file, error);
@@ -58,6 +54,10 @@ bool InputScript::parse(const json& doc, const std::string& label, std::string* 
   }
   if (!doc.is_array()) {
     *error = label + ": expected a list of events";
+    return false;
+  }
+  if (!NestedWithin(doc)) {  // before a value is copied: that recurses per level
+    *error = label + ": nested deeper than " + std::to_string(kMaxJsonDepth) + " levels";
     return false;
   }
   events_.clear();

@@ -43,7 +43,7 @@ class InputScriptTest : public ::testing::Test {
 
 struct BadScript {
   const char* what;
-  const char* text;
+  std::string text;
   std::vector<const char*> mentions;
 };
 void PrintTo(const BadScript& b, std::ostream* os) { *os << b.what; }
@@ -81,7 +81,12 @@ INSTANTIATE_TEST_SUITE_P(
         BadScript{"PlaceWithoutAt", R"([{"t": 0, "place": "Ball"}])", {"\"at\""}},
         BadScript{"PushBadVelocity", R"([{"t": 0, "push": "Ball", "velocity": [0, 0]}])", {"\"velocity\""}},
         BadScript{"AppPhase", R"([{"t": 0, "app": "minimise"}])", {"event 0", "pause or resume"}},
-        BadScript{"UnknownEvent", R"([{"t": 0, "jump": true}])", {"event 0", "unknown event"}}),
+        BadScript{"UnknownEvent", R"([{"t": 0, "jump": true}])", {"event 0", "unknown event"}},
+        // A value is copied while it is read, which recurses per level.
+        BadScript{"DeeplyNestedValue",
+                  R"([{"t": 0, "touch": "began", "id": 0, "x": )" + std::string(100000, '[') +
+                      std::string(100000, ']') + R"(, "y": 1}])",
+                  {"nested deeper than"}}),
     [](const auto& info) { return std::string(info.param.what); });
 
 // The app sent away and brought back, as a minimise and restore would.
@@ -109,6 +114,9 @@ TEST_F(InputScriptTest, UnreadableOrMalformedFileNamesTheFile) {
   EXPECT_THAT(error, HasSubstr(path.string()));
   EXPECT_THAT(error, HasSubstr("JSON"));
   std::filesystem::remove(path);
+  // A folder opens like a file and throws on the first read.
+  EXPECT_FALSE(script.load(std::filesystem::temp_directory_path().string(), &error));
+  EXPECT_THAT(error, HasSubstr("directory"));
 }
 
 TEST_F(InputScriptTest, TimedSetAndPlaceApplyAtTheFirstFrameAtOrAfterTheirTime) {
