@@ -203,7 +203,8 @@ def settings_panel():
     def link(name, caption, method, x, face="menu/button_dark", color=WHITE, target=MENU, component="Guimanager"):
         return button(name, caption, method, (x, -150), (186, 56), face, font=19, color=color, target=target,
                       component=component)
-    p = panel("SettingsPanel", "SETTINGS",
+    # Right of centre: the medium-rectangle ad shown with this panel sits at the bottom left.
+    body = obj("Body", rect((90, 0), (640, 400)), children=[
               picture("Card", "menu/panel", (0, 0), (640, 400)),
               label("SoundCaption", "SOUND", (-120, 95), (240, 40), 28, WHITE, align="MiddleLeft"),
               icon("SoundOn", "menu/icon_sound_on", "soundOff", (140, 95), 66),
@@ -218,7 +219,8 @@ def settings_panel():
               link("Rate", "RATE US", "RateUs", -196, "menu/button", DARK),
               link("Share", "SHARE", "OnAndroidTextSharingClick", 0, target="SettingsLinks",
                    component="ShareAndRate"),
-              link("Policy", "PRIVACY", "Policy", 196))
+              link("Policy", "PRIVACY", "Policy", 196)])
+    p = panel("SettingsPanel", "SETTINGS", body)
     p["children"].append({"name": "SettingsLinks", "components": [
         {"type": "ShareAndRate", "fields": {"subject": "Pitchside"}},
         {"type": "FPSSetting", "fields": {"stateLabel": "SettingsFpsState"}}]})
