@@ -86,6 +86,7 @@ bool MatchView::shows(const std::string& word) const {
 
 MatchView Look() {
   MatchView v;
+  SeeButtons(v);  // a panel or an ad may cover any scene, with or without a ball
   BallScript* ball = FindObjectOfType<BallScript>();
   if (!ball) return v;
   v.ballSeen = true;
@@ -107,7 +108,6 @@ MatchView Look() {
     v.keeperSeen = true;
     v.keeper = keeper->transform()->position();
   }
-  SeeButtons(v);
   return v;
 }
 
