@@ -27,16 +27,18 @@ constexpr float kTackleReach = 1.0f;  // the game's tackle range, owner to tackl
 constexpr float kRunSpeed = 3.25f;    // metres a second, to lead a rolling ball
 constexpr float kLeadAtMost = 1.0f;   // seconds
 
-// What covers the match: while the first word is on the screen (or always,
-// without one), the bot presses the button of the second, as a person would.
+// What covers the match: while the first word is on the screen, the bot
+// presses the button of the second, as a person would; a full-screen ad is
+// closed by its "X" and the consent form answered.
 struct PanelPress {
   const char* whileShown;
   const char* press;
 };
 const PanelPress kPanelPresses[] = {
-    {nullptr, "X"},  // a full-screen ad's close button, once it shows
     {"HALF TIME", "2ND HALF"},
     {"FULL TIME", "MENU"},
+    {"Ad", "X"},
+    {"We value your privacy", "Consent"},
 };
 
 bool gEnabled = false;
@@ -166,7 +168,8 @@ void Feed() {
     return;
   }
   const MatchView v = Look();
-  if (PressPanels(v)) return;
+  if (PressPanels(v)) return;  // an ad over the menu too
+
   if (!v.ballSeen || !v.controlling) {
     InputFeed::SetJoystick(0, 0);
     return;

@@ -86,7 +86,7 @@ bool MatchView::shows(const std::string& word) const {
 
 MatchView Look() {
   MatchView v;
-  SeeButtons(v);  // a panel or an ad may cover any scene, with or without a ball
+  SeeButtons(v);  // an ad or a dialog may be up before there is a ball
   BallScript* ball = FindObjectOfType<BallScript>();
   if (!ball) return v;
   v.ballSeen = true;

@@ -48,7 +48,7 @@ class SoundServiceFixture : public ::testing::Test {
     savedRoot_ = rt.assetRoot;
     rt.assetRoot = PITCHSIDE_BINARY_DIR "/assets";
     ASSERT_TRUE(rt.loadBuildList());
-    content::RegisterContentArt(content::CurrentSides());  // the main menu's pictures, as the app has them
+    content::RegisterContentArt(content::CurrentSides());  // the menu's pictures, for scenes that load it
     platform::AudioClips::Forget();
     std::string pattern = (std::filesystem::temp_directory_path() / "sound_service_XXXXXX").string();
     ASSERT_NE(mkdtemp(pattern.data()), nullptr);

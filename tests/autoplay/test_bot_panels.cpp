@@ -1,6 +1,6 @@
 // The bot presses what covers the match as a person would: "2ND HALF" while
-// the half-time title shows, "MENU" at full time, an ad's "X" whenever it is
-// up, and nothing that is hidden under another element or not its turn.
+// the half-time title shows, "MENU" at full time, an ad's "X" while its badge
+// shows, and nothing that is hidden under another element or not its turn.
 #include <gtest/gtest.h>
 
 #include "GameRuntime.h"
@@ -80,7 +80,8 @@ INSTANTIATE_TEST_SUITE_P(
     Table, BotPanels,
     ::testing::Values(PanelCase{"SecondHalf", "HALF TIME", "2ND HALF", false, true},
                       PanelCase{"FullTimeMenu", "FULL TIME", "MENU", false, true},
-                      PanelCase{"AdClose", "", "X", false, true},
+                      PanelCase{"AdClose", "Ad", "X", false, true},
+                      PanelCase{"AnXWithoutAnAdIsLeftAlone", "", "X", false, false},
                       PanelCase{"MenuAtHalfTimeIsLeftAlone", "HALF TIME", "MENU", false, false},
                       PanelCase{"NoTitleNoPress", "", "2ND HALF", false, false},
                       PanelCase{"CoveredIsNotPressed", "HALF TIME", "2ND HALF", true, false}),

@@ -42,6 +42,7 @@ struct Options {
   std::vector<Screenshot> screenshots;  // in the order given
   std::optional<float> pendingAt;      // an --at given before its --screenshot
   std::string recordFile;
+  std::optional<std::pair<int, int>> size;  // --size WxH: the window (or the headless screen)
   bool help = false;
 
   // Options the game's modules registered, by name ("--autoplay"): a flag
