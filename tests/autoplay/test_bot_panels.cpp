@@ -73,7 +73,9 @@ TEST_P(BotPanels, PressesTheButtonAPersonWould) {
   for (const auto& b : autoplay::Look().buttons) seen += "[" + b.name + "] ";
   for (const auto& w : autoplay::Look().words) seen += "'" + w + "' ";
   ASSERT_EQ(!target->heard.empty(), c.pressed) << "on screen: " << seen;
-  if (c.pressed) EXPECT_EQ(target->heard.front(), c.button);
+  if (c.pressed) {
+    EXPECT_EQ(target->heard.front(), c.button);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
