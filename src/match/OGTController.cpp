@@ -1,5 +1,7 @@
 #include "match/OGTController.h"
 
+#include <climits>
+
 #include "audio/AudioManager.h"
 #include "match/GameManager.h"
 #include "match/GoalCeleberationManager.h"
@@ -62,7 +64,7 @@ void OGTController::Reset() {
   if (ball) ball->isKicked = false;
   lastTriggerTime = Time::time();
   counted_ = true;
-  gm.playerTeamGoals += 1;
+  if (gm.playerTeamGoals < INT_MAX) gm.playerTeamGoals += 1;  // settable from outside: never past the top
   Debug::Log("goal");
   PlayerPosition::PlayerTurn = false;
   if (ball) ball->PlaceOnInitialPositon();

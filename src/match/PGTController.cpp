@@ -1,5 +1,7 @@
 #include "match/PGTController.h"
 
+#include <climits>
+
 #include "audio/AudioManager.h"
 #include "match/GameManager.h"
 #include "match/GoalCeleberationManager.h"
@@ -56,7 +58,8 @@ void PGTController::Reset() {
     GoalCeleberationManager::PlayCeleberation(kCelebratingSide);
     lastTriggerTime = Time::time();
     counted_ = true;
-    GameManager::SharedObject().opponentTeamGoals += 1;
+    int& goals = GameManager::SharedObject().opponentTeamGoals;  // settable from outside: never past the top
+    if (goals < INT_MAX) goals += 1;
     Debug::Log("goal");
   }
   PlayerPosition::PlayerTurn = true;

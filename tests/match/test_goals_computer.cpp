@@ -3,6 +3,8 @@
 // is to kick off with its button. The guards keep a goal from counting twice.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "match/OGTController.h"
 #include "match/PGTController.h"
 #include "test_clock_fixture.h"
@@ -62,6 +64,15 @@ TEST_F(ComputerGoal, CountedAfterASecondAndPlayWaitsForTheHumanKickOff) {
 
   Run(10);
   EXPECT_FALSE(gm->IsGameReady);  // only the kick-off button starts play
+}
+
+// A count set from outside (--set) at the top of the range stays there.
+TEST_F(ComputerGoal, AScoreAtTheLargestCountStaysThere) {
+  gm->opponentTeamGoals = INT_MAX;
+  Score();
+  Run(1.1f);
+  EXPECT_EQ(gm->opponentTeamGoals, INT_MAX);
+  EXPECT_EQ(LogCount("goal"), 1);
 }
 
 // After a computer goal in the second half the taker, waiting aside, walks
