@@ -80,7 +80,7 @@ def game_selection():
                    sprite("QuickMatch", "QuickMatch", (-200, 30), (360, 110), "menu/button", "QUICK MATCH", 30),
                    label("QuickNote", "Any two of the cup's 32 nations", (-200, -45), (400, 30), 18, GREY),
                    sprite("InternationalCup", "InternationalCup", (200, 30), (360, 110), "menu/button",
-                          "INTERNATIONAL CUP", 28),
+                          "INTERNATIONAL CUP", 25),
                    label("CupNote", "7 matches to the title", (200, -45), (400, 30), 18, GREY),
                    back())]
 
@@ -142,8 +142,8 @@ def matches():
                    label("GroupNote", "GROUP STAGE", (-280, 180), (400, 30), 18, GREY),
                    label("KnockoutNote", "KNOCKOUT", (210, 180), (560, 30), 18, GOLD),
                    obj("YourFlag", rect((-300, -180), (112, 70)), image(None, touch=False), {"type": "flag1script"}),
-                   label("NextCaption", "NEXT OPPONENT", (0, -160), (300, 24), 16, GREY),
-                   obj("NextName", rect((0, -192), (400, 40)), text("", 30, GOLD), {"type": "TeamNameController"}),
+                   label("NextCaption", "NEXT OPPONENT", (0, -146), (300, 24), 16, GREY),
+                   obj("NextName", rect((0, -190), (440, 56)), text("", 30, GOLD), {"type": "TeamNameController"}),
                    picture("Trophy", "menu/trophy", (300, -180), (72, 90)),
                    sprite("Next", "Next", (0, -272), (300, 64), "menu/button_green", "PLAY", 28, WHITE),
                    back(), quit_dialog("LEAVE THE CUP SCREEN?")),
