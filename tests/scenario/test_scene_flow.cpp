@@ -91,4 +91,38 @@ TEST(SceneFlow, ACupLeftWithTheBackKeyIsResumedWithItsDrawAndTheSoundOn) {
   EXPECT_TRUE(UnexpectedErrors(r.dump["log"]).empty()) << r.dump["log"].dump(1);
 }
 
+// The bot plays a cup match; its second half starts from the kick-off
+// scene, and the full-time MENU leads back to the cup screen with the result.
+TEST(SceneFlow, ACupMatchsSecondHalfPassesThroughTheKickOffAndMenuReturnsToTheCupScreen) {
+  constexpr double kHalf = 900;
+  json taps = json::array({Tap("Play"), Tap("InternationalCup")});
+  Repeat(taps, "NextTeam", 5);
+  for (const char* name : {"Next", "Next", "Next", "KickOff"}) taps.push_back(Tap(name));
+  taps.push_back(Tap("SecondHalfButton", kHalf));
+  taps.push_back(Tap("KickOff"));
+  taps.push_back({{"t", 0.6}, {"set", "GameManager.playerTeamGoals=20"}});
+  taps.push_back(Tap("FullTimeMenuButton", kHalf));
+  Program run(TempDir("flow-cup-match"), {"--headless", "--autoplay", "--quick-half", "--dt", "0.1", "--seed", "5",
+                                          "--menu-flow", "scenes", "--seconds", "900"},
+              taps);
+  run.Trace(10);
+  Result r = run.GoChecked();
+  ASSERT_FALSE(r.dump.is_discarded());
+  bool secondHalfKickOff = false;
+  for (const json& line : r.trace)
+    if (line["scene"] == "KickOffScene" && line["game"]["IsFirstHalf"] == false) secondHalfKickOff = true;
+  EXPECT_TRUE(secondHalfKickOff);
+  EXPECT_EQ(r.dump["scene"], "MatchesScene");
+  const json& ints = r.dump["store"]["int"];
+  EXPECT_EQ(ints.value("matchNumber", -1), 2);
+  const int goals = ints.value("match1score1", -1);
+  EXPECT_GE(goals, 20);
+  std::string shown;
+  for (const json& e : r.dump["ui"])
+    if (e["name"] == "Match1Score") shown = e["text"];
+  EXPECT_EQ(shown.rfind(std::to_string(goals) + " - ", 0), 0u) << shown;
+  EXPECT_EQ(r.dump["listener"]["volume"], 1.0);
+  EXPECT_TRUE(UnexpectedErrors(r.dump["log"]).empty()) << r.dump["log"].dump(1);
+}
+
 }  // namespace
