@@ -1,6 +1,10 @@
 #pragma once
-// The engine as the game's tests start it: a fresh runtime, quiet log, input
-// on a 1280x720 screen, the UI pass installed and frames fed at `dt`.
+// The engine as the game's tests start it: a fresh runtime (the engine
+// context's one reset), quiet log, input on a 1280x720 screen, the UI pass
+// installed and frames fed at `dt`; and the fixture base most game tests
+// stand on, with one frame time.
+#include <gtest/gtest.h>
+
 #include "platform/anim/AnimationSystem.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Runtime.h"
@@ -15,13 +19,34 @@ inline void FreshRuntime(float dt, int screenW, int screenH, bool animate) {
   using namespace platform;
   Debug::SetEcho(false);
   Runtime& rt = Runtime::Get();
-  rt.Reset();
-  InputFeed::Reset();
+  rt.Reset();  // input, joystick, pad and UI state included
   InputFeed::SetScreenSize(screenW, screenH);
   ui::UiSystem::Install();
   rt.hooks.pollInput = [dt] { InputFeed::BeginFrame(dt); };
   if (animate) rt.hooks.animate = [] { AnimationSystem::Advance(Time::deltaTime()); };
   Debug::Clear();
 }
+
+// One frame time (a power of two, so seconds add up exactly), one start-up,
+// the build's asset root, and frames or seconds stepped one way.
+class GameFixture : public ::testing::Test {
+ protected:
+  static constexpr float kDt = 1.0f / 64;
+  static constexpr int kScreenW = 1280, kScreenH = 720;
+
+  void SetUp() override { FreshRuntime(kDt, kScreenW, kScreenH, true); }
+  void TearDown() override {
+    platform::Runtime& rt = platform::Runtime::Get();
+    rt.Reset();
+    rt.hooks = {};
+  }
+
+  static void Frames(int n = 1) {
+    for (int i = 0; i < n; ++i) platform::Runtime::Get().Frame(kDt);
+  }
+  // Frames until `seconds` of game time have passed.
+  static void Run(float seconds) { Frames(static_cast<int>(seconds / kDt + 0.5f)); }
+  static float Seconds() { return platform::Time::time(); }
+};
 
 }  // namespace gametest

@@ -1,8 +1,6 @@
-// `--ads fill|nofill|fail`: how the local ad networks answer. The networks
-// read it from the class-wide flag "Ads.mode"; until they are in the build a
-// mode other than fill warns and is ignored.
-#include <cstdio>
-
+// `--ads fill|nofill|fail|null`: how the local ad networks answer. Given, it
+// wins over the ad settings file's answers.
+#include "platform/ads/AdNetwork.h"
 #include "platform/app/App.h"
 #include "platform/core/Statics.h"
 
@@ -16,18 +14,17 @@ constexpr const char* kModeFlag = "Ads.mode";
 
 const bool registered = [] {
   if (!platform::RegisterAppModule || !platform::AddOption) return false;
-  platform::AddOption({"--ads", "fill|nofill|fail", "how the local ad networks answer (default fill)",
+  platform::AddOption({"--ads", "fill|nofill|fail|null",
+                       "how the local ad networks answer: an ad, no ad, an error, or neither (default fill)",
                        [](const std::string& v, std::string* error) {
-                         if (v == "fill" || v == "nofill" || v == "fail") return true;
-                         *error = "--ads takes fill, nofill or fail";
+                         platform::ads::Answer a;
+                         if (platform::ads::ParseAnswer(v, &a)) return true;
+                         *error = "--ads takes fill, nofill, fail or null";
                          return false;
                        }});
   platform::RegisterAppModule({"ads-mode", [](const platform::Options& o, std::string*) {
-                                 const std::string mode = o.value("--ads", "fill");
-                                 if (platform::Statics::Find(kModeFlag))
-                                   platform::Statics::Apply(std::string(kModeFlag) + "=" + mode, nullptr);
-                                 else if (mode != "fill")
-                                   std::fprintf(stderr, "pitchside: --ads is not available yet; ignored\n");
+                                 if (o.has("--ads"))
+                                   platform::Statics::Apply(std::string(kModeFlag) + "=" + o.value("--ads"), nullptr);
                                  return true;
                                }});
   return true;

@@ -28,7 +28,8 @@ constexpr float kRunSpeed = 3.25f;    // metres a second, to lead a rolling ball
 constexpr float kLeadAtMost = 1.0f;   // seconds
 
 // The HUD's panels: while the first word is on the screen, the bot presses
-// the button of the second (a full-screen ad's close button joins here).
+// the button of the second; a full-screen ad is closed by its "X" and the
+// consent form answered, as a person would.
 struct PanelPress {
   const char* whileShown;
   const char* press;
@@ -36,6 +37,8 @@ struct PanelPress {
 const PanelPress kPanelPresses[] = {
     {"HALF TIME", "2ND HALF"},
     {"FULL TIME", "MENU"},
+    {"Ad", "X"},
+    {"We value your privacy", "Consent"},
 };
 
 bool gEnabled = false;
@@ -165,7 +168,8 @@ void Feed() {
     return;
   }
   const MatchView v = Look();
-  if (PressPanels(v)) return;
+  if (PressPanels(v)) return;  // an ad over the menu too
+
   if (!v.ballSeen || !v.controlling) {
     InputFeed::SetJoystick(0, 0);
     return;

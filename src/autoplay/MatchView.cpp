@@ -86,6 +86,7 @@ bool MatchView::shows(const std::string& word) const {
 
 MatchView Look() {
   MatchView v;
+  SeeButtons(v);  // an ad or a dialog may be up before there is a ball
   BallScript* ball = FindObjectOfType<BallScript>();
   if (!ball) return v;
   v.ballSeen = true;
@@ -107,7 +108,6 @@ MatchView Look() {
     v.keeperSeen = true;
     v.keeper = keeper->transform()->position();
   }
-  SeeButtons(v);
   return v;
 }
 

@@ -99,12 +99,21 @@ ClipDef Shuffle(const char* name, float side) {
 ClipDef Dive(const char* name, float side, bool high) {
   // Stretched out within a quarter second: a shot from five units away is
   // there by then, and the body's colliders must be across the goal.
+  // The keeper's own move carries him toward the ball; the clip throws the
+  // hips only half a unit further, so his boots still cover the spot he
+  // left. A high dive stays in the air until the shot has come.
   Builder b(name, 1.1f, false);
   float roll = -side * (high ? 70.f : 85.f);  // hips roll: positive tips the body to its left
-  float peak = high ? 0.35f : 0.f;
-  b.rot(Bones::Hips, {K(0, 0), K(0.08f, 5, 0, roll * 0.3f), K(0.25f, 0, 0, roll), K(1.1f, 0, 0, roll)});
-  b.root({K(0, 0, 0, 0), K(0.08f, side * 0.15f, -0.15f, 0), K(0.2f, side * 0.6f, high ? peak : -0.45f, 0),
-          K(0.35f, side * 0.9f, -0.72f, 0), K(1.1f, side * 0.9f, -0.72f, 0)});
+  const float reach = 0.45f;
+  if (high) {
+    b.rot(Bones::Hips, {K(0, 0), K(0.08f, 5, 0, roll * 0.3f), K(0.3f, 0, 0, roll * 0.6f), K(0.6f, 0, 0, roll), K(1.1f, 0, 0, roll)});
+    b.root({K(0, 0, 0, 0), K(0.08f, side * 0.1f, -0.1f, 0), K(0.3f, side * 0.3f, 0.2f, 0), K(0.6f, side * reach, 0.1f, 0),
+            K(0.85f, side * reach, -0.72f, 0), K(1.1f, side * reach, -0.72f, 0)});
+  } else {
+    b.rot(Bones::Hips, {K(0, 0), K(0.08f, 5, 0, roll * 0.3f), K(0.25f, 0, 0, roll), K(1.1f, 0, 0, roll)});
+    b.root({K(0, 0, 0, 0), K(0.08f, side * 0.1f, -0.15f, 0), K(0.2f, side * 0.3f, -0.45f, 0),
+            K(0.35f, side * reach, -0.72f, 0), K(1.1f, side * reach, -0.72f, 0)});
+  }
   // Both arms reach beyond the head toward the ball.
   b.rot(Bones::UpperArmL, {K(0, 0), K(0.18f, -165, 0, -10), K(1.1f, -170, 0, -5)});
   b.rot(Bones::UpperArmR, {K(0, 0), K(0.18f, -165, 0, 10), K(1.1f, -170, 0, 5)});
@@ -310,6 +319,18 @@ std::vector<ClipDef> Build() {
     };
     for (auto& tr : c.rotations) tidy(tr.keys);
     tidy(c.root);
+  }
+  // Every figure clip poses every bone: a bone a clip left out would keep
+  // whatever the clip before it did (a keeper would stay rolled on his side
+  // after his first dive, whatever he played next).
+  for (ClipDef& c : out) {
+    if (c.rig != Rig::Player) continue;
+    for (const BoneDef& bone : PlayerSkeleton()) {
+      const bool keyed = std::any_of(c.rotations.begin(), c.rotations.end(),
+                                     [&](const BoneTrack& tr) { return tr.bone == bone.name; });
+      if (!keyed) c.rotations.push_back({bone.name, {K(0, 0), K(c.length, 0)}});
+    }
+    if (c.root.empty()) c.root = {K(0, 0, 0, 0), K(c.length, 0, 0, 0)};
   }
   return out;
 }

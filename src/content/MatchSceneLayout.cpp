@@ -45,6 +45,7 @@ struct Obj {
 };
 
 const char* kTriggerLayer = "Triggers";
+constexpr float kOutOfPlayHeight = 24;
 
 // A footballer: the bone hierarchy of the model, each bone drawing its part.
 Obj Footballer(const std::string& name, const std::string& idPrefix, KitSlot kit, const char* clipSet, Vector3 pos, Vector3 rot,
@@ -83,9 +84,22 @@ Obj Footballer(const std::string& name, const std::string& idPrefix, KitSlot kit
   return root;
 }
 
-// A keeper's body stops the ball: capsules on the legs and on the trunk with
-// its raised arms, on bones so that a dive stretches them across the goal.
-// The keeper is posed every frame, drawn or not, as the colliders follow it.
+// A keeper's body stops the ball: capsules on the trunk and on every limb,
+// on the bones the clips move, so a dive covers what it is seen to cover, from
+// the gloves to the boots on the ground. The keeper is posed every frame,
+// drawn or not, as the colliders follow it.
+struct LimbCapsule {
+  const char* bone;
+  float radius, height, down;  // along the bone, which hangs toward its -y
+};
+const LimbCapsule kKeeperLimbs[] = {
+    {Bones::UpperLegL, 0.13f, 0.72f, 0.23f}, {Bones::UpperLegR, 0.13f, 0.72f, 0.23f},
+    {Bones::LowerLegL, 0.12f, 0.66f, 0.24f}, {Bones::LowerLegR, 0.12f, 0.66f, 0.24f},
+    {Bones::UpperArmL, 0.11f, 0.52f, 0.15f}, {Bones::UpperArmR, 0.11f, 0.52f, 0.15f},
+    {Bones::LowerArmL, 0.11f, 0.48f, 0.13f}, {Bones::LowerArmR, 0.11f, 0.48f, 0.13f},
+    {Bones::HandL, 0.14f, 0.36f, 0.08f},     {Bones::HandR, 0.14f, 0.36f, 0.08f},
+};
+
 void GiveKeeperABody(Obj& keeper) {
   for (json& c : keeper.j["components"])
     if (c["type"] == "Animation") c["fields"]["alwaysAnimate"] = true;
@@ -94,6 +108,8 @@ void GiveKeeperABody(Obj& keeper) {
       o["components"].push_back(C::CapsuleCollider(0.26f, 1.0f, {0, -0.45f, 0}));
     if (o["name"] == Bones::Spine)
       o["components"].push_back(C::CapsuleCollider(0.3f, 1.5f, {0, 0.55f, 0}));
+    for (const LimbCapsule& limb : kKeeperLimbs)
+      if (o["name"] == limb.bone) o["components"].push_back(C::CapsuleCollider(limb.radius, limb.height, {0, -limb.down, 0}));
     o["layer"] = "Keepers";
     if (o.contains("children"))
       for (json& child : o["children"]) self(self, child);
@@ -112,8 +128,9 @@ Obj GoalObject(const std::string& name, float x, float yaw) {
   using namespace GoalDims;
   Obj g(name, {x, 0, 0}, {0, yaw, 0});
   g.id(name);
-  // The net's trigger: what presses into the net from inside the goal.
-  g.layer(kTriggerLayer);
+  // The net's trigger: what presses into the net from inside the goal. Only
+  // the ball's net contact meets its layer.
+  g.layer("Net");
   g.add(C::BoxCollider({Depth / 2, Height / 2, 0}, {Depth, Height, 2 * HalfWidth}, true));
   g.child(Obj("GoalFrame").add(C::MeshRenderer(MeshIds::GoalFrame)));
   g.child(Obj("Net").id(name + "/Net").add(C::MeshRenderer(MeshIds::Net, TextureIds::Net, C::Look::Net)));
@@ -192,29 +209,46 @@ json BuildMatchScene() {
   const float d = 2 * kBallRadius, line = 55 + d, wide = GoalDims::HalfWidth + 0.15f;
   push(TriggerBox("PlayerGoalTrigger", {-(line + 0.8f), GoalDims::Height / 2, 0}, {1.6f, GoalDims::Height, 2 * GoalDims::HalfWidth}));
   push(TriggerBox("OpponentGoalTrigger", {line + 0.8f, GoalDims::Height / 2, 0}, {1.6f, GoalDims::Height, 2 * GoalDims::HalfWidth}));
-  // Wide of each goal: near the posts a missed shot; out toward the corners a corner-side restart.
+  // Wide of each goal: near the posts a missed shot; out toward the corners a
+  // corner-side restart. Every out-of-play volume reaches higher than a
+  // capped kick can lift the ball (20 units/s: about 20.4 up).
+  const float tall = kOutOfPlayHeight, mid = tall / 2;
   for (int side = -1; side <= 1; side += 2) {
     const char* miss = side < 0 ? "PlayerGoalMissTrigger" : "OpponentGoalMissTrigger";
     const char* corner = side < 0 ? "PCornerTrigger" : "OCornerTrigger";
     float cx = side * (line + 1.3f);
-    Obj m(miss, {cx, 6, 0});
+    Obj m(miss, {cx, mid, 0});
     m.layer(kTriggerLayer);
     float nearW = 20.16f - wide;
-    m.add(C::BoxCollider({0, 0, wide + nearW / 2}, {2.6f, 12, nearW}, true));
-    m.add(C::BoxCollider({0, 0, -(wide + nearW / 2)}, {2.6f, 12, nearW}, true));
-    // Over the bar is a miss too.
-    m.add(C::BoxCollider({0, 3.6f, 0}, {2.6f, 4.8f, 2 * wide}, true));
+    m.add(C::BoxCollider({0, 0, wide + nearW / 2}, {2.6f, tall, nearW}, true));
+    m.add(C::BoxCollider({0, 0, -(wide + nearW / 2)}, {2.6f, tall, nearW}, true));
+    // Over the bar is a miss too, from just above the crossbar up.
+    const float bar = GoalDims::Height + 2 * GoalDims::PostRadius;
+    m.add(C::BoxCollider({0, (bar + tall) / 2 - mid, 0}, {2.6f, tall - bar, 2 * wide}, true));
     push(m);
-    Obj c(corner, {cx, 6, 0});
+    Obj c(corner, {cx, mid, 0});
     c.layer(kTriggerLayer);
     float farW = 41.f - 20.16f;
-    c.add(C::BoxCollider({0, 0, 20.16f + farW / 2}, {2.6f, 12, farW}, true));
-    c.add(C::BoxCollider({0, 0, -(20.16f + farW / 2)}, {2.6f, 12, farW}, true));
+    c.add(C::BoxCollider({0, 0, 20.16f + farW / 2}, {2.6f, tall, farW}, true));
+    c.add(C::BoxCollider({0, 0, -(20.16f + farW / 2)}, {2.6f, tall, farW}, true));
     push(c);
   }
   const float touch = 37.5f + d;
-  push(TriggerBox("TouchlineTriggerNorth", {0, 6, touch + 1.6f}, {2 * line, 12, 3.2f}));
-  push(TriggerBox("TouchlineTriggerSouth", {0, 6, -(touch + 1.6f)}, {2 * line, 12, 3.2f}));
+  push(TriggerBox("TouchlineTriggerNorth", {0, mid, touch + 1.6f}, {2 * line, tall, 3.2f}));
+  push(TriggerBox("TouchlineTriggerSouth", {0, mid, -(touch + 1.6f)}, {2 * line, tall, 3.2f}));
+
+  // Unseen walls at the advertising boards keep every ball inside the
+  // stadium, whatever the state of play.
+  {
+    using namespace StadiumDims;
+    Obj walls("StadiumWalls");
+    const float t = 1, h = kOutOfPlayHeight + 5, x = BoardsX + t / 2, z = BoardsZ + t / 2;
+    walls.add(C::BoxCollider({x, h / 2, 0}, {t, h, 2 * z + t}, false));
+    walls.add(C::BoxCollider({-x, h / 2, 0}, {t, h, 2 * z + t}, false));
+    walls.add(C::BoxCollider({0, h / 2, z}, {2 * x + t, h, t}, false));
+    walls.add(C::BoxCollider({0, h / 2, -z}, {2 * x + t, h, t}, false));
+    push(walls);
+  }
 
   // The ball, and the child the nets react to.
   push(Obj("Ball", MatchSpots::BallStart)
@@ -225,7 +259,7 @@ json BuildMatchScene() {
            .add(C::BlobShadow(0.2f))
            .add(C::Rigidbody(MatchSpots::BallMass, 0.2f, 0.2f))
            .add(C::SphereCollider(kBallRadius, false, 0.45f))
-           .child(Obj("NetContact").tag("Ball").layer("Ball").add(C::SphereCollider(kBallRadius, true, 0))));
+           .child(Obj("NetContact").tag("Ball").layer("NetContact").add(C::SphereCollider(kBallRadius, true, 0))));
   push(Obj("Highlight", {MatchSpots::HumanKickOff.x, 0.01f, MatchSpots::HumanKickOff.z}).add(C::MeshRenderer(MeshIds::Highlight, "", C::Look::Unlit)));
 
   // Kick-off spots.

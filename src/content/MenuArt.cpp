@@ -388,7 +388,7 @@ void PaintGrass(Canvas& c) {
       Color g = Mix(dark, bright, light);
       // Floodlit in the middle, falling off to the sides and far away; duller off the pitch.
       float spread = std::fabs(x - 640.f) / 800;
-      float k = (0.78f + 0.3f * near) * (1.05f - 0.3f * spread * spread);
+      float k = (0.7f + 0.26f * near) * (1.05f - 0.32f * spread * spread);
       if (!pitchRow || std::fabs(X) > 52.5f) k *= 0.86f;
       float grain = (Hash(x, y) - 0.5f) * 0.035f;
       c.blend(x, y, {g.r * k + grain, g.g * k + grain, g.b * k + grain, 1}, Clamp(y + 1 - gt, 0, 1));

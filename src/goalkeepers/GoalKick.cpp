@@ -3,6 +3,7 @@
 #include "audio/AudioManager.h"
 #include "goalkeepers/KeeperSwitch.h"
 #include "match/GameManager.h"
+#include "match/ShotStats.h"
 #include "opponents/Clips.h"
 #include "platform/anim/Animation.h"
 #include "platform/core/Debug.h"
@@ -63,6 +64,7 @@ void GoalKick::SetUp() {
 void GoalKick::Kick() {
   if (AudioManager::au) AudioManager::au->PlayKickSound();
   ballKicked = true;
+  shot_stats::GoalKick();
   const Vector3 facing = transform()->eulerAngles();
   Transform* ball = FootBall->transform();
   ball->setRotation(Euler(facing.x - GoalKickRules::kLift, facing.y, facing.z));

@@ -2,6 +2,8 @@
 
 #include "goalkeepers/KeeperSwitch.h"
 #include "match/GameManager.h"
+#include "throwins/HandOver.h"
+#include "match/ShotStats.h"
 #include "platform/core/Registry.h"
 #include "platform/core/Runtime.h"
 #include "platform/physics/Collider.h"
@@ -29,6 +31,9 @@ void GoalLineTrigger::Start() {
 
 void GoalLineTrigger::OnTriggerEnter(Collider& other) {
   if (!other.gameObject()->CompareTag("TheSoccerBall")) return;
+  // Out near a corner the ball may cross the touchline first: one restart per ball out.
+  if (throwins::FoulPending()) return;
+  shot_stats::ShotOver();
   // Triggers call disabled components too, which have not started.
   if (!ballScript) ballScript = other.gameObject()->GetComponent<BallScript>();
   if (Golie) StartGoalKick(Golie.get(), rules_.end);

@@ -1,5 +1,6 @@
 #include "goalkeepers/GoalkeeperSave.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "goalkeepers/KeeperSwitch.h"
@@ -9,6 +10,7 @@
 #include "platform/core/Debug.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Time.h"
+#include "platform/physics/Rigidbody.h"
 
 using namespace platform;
 using namespace keeper_clips;
@@ -68,7 +70,11 @@ void GoalkeeperSave::Update() {
   const Vector3 ballAt = FootBall->transform()->position();
   const bool held = Holds();
   const float depth = side * ballAt.x;  // grows toward this keeper's goal line
-  if (!held && (!rules_.shotNeedsKick || ball.isKicked) && BallDistance() <= rules_.shotReach) {
+  // A dive under way is carried through: a catch refused by the ball's
+  // cool-down clears isKicked, and getting up then would open the goal to
+  // the very shot he dived at.
+  const bool shot = !rules_.shotNeedsKick || ball.isKicked || AnyDivePlaying(gameObject(), rules_.dives);
+  if (!held && shot && BallDistance() <= rules_.shotReach) {
     ReactToShot();
   } else if (!held && (depth > rules_.boxDepth || depth > side * at.x)) {
     PlayBox();
@@ -81,15 +87,36 @@ void GoalkeeperSave::Update() {
   transform()->setPosition({p.x, 0, p.z});
 }
 
+// Where a ball in flight reaches the keeper's line, across the goal and in
+// height: a shot swerving across him or rising over him is met where it
+// will pass, not where it is now.
+GoalkeeperSave::Passing GoalkeeperSave::WherePassing() const {
+  const Vector3 at = transform()->position(), ballAt = FootBall->transform()->position();
+  const Rigidbody* rb = FootBall->GetComponent<Rigidbody>();
+  const Vector3 v = rb ? rb->velocity() : Vector3(0);
+  const float toward = GoalSign(rules_.end) * v.x;  // speed toward this keeper's goal
+  const float gap = GoalSign(rules_.end) * (at.x - ballAt.x);
+  if (!(toward > 1) || gap <= 0) return {Offset(), ballAt.y};
+  const float t = gap / toward;
+  const float height = std::max(ballAt.y + v.y * t - 0.5f * kGravity * t * t, 0.0f);
+  return {rules_.dSign * (at.z - (ballAt.z + v.z * t)), height};
+}
+
 void GoalkeeperSave::ReactToShot() {
-  const float d = Offset();
-  const float h = FootBall->transform()->position().y;
+  const Passing passing = WherePassing();
+  const float d = passing.offset;
+  const float h = passing.height;
+  bool diving = false;
   for (const DiveRow& row : rules_.dives) {
     if (!row.Matches(d, h)) continue;
     if (!AnyDivePlaying(gameObject(), rules_.dives)) Play(row.clip);
     MoveSideways(row.speed);
+    diving = true;
     break;
   }
+  // A shot straight at him, with his last dive over: he is back on his feet
+  // to meet it, not lying where that dive left him.
+  if (!diving && !AnyDivePlaying(gameObject(), rules_.dives) && !Playing(kFrontal)) Play(kGuardStand);
   if (BallDistance() <= rules_.catchReach) Catch();
 }
 

@@ -36,6 +36,12 @@ class GoalkeeperSave : public platform::Component {
   bool Holds() const;  // the hand owns the ball
   // d: the ball's offset across the keeper's face, mirrored by the row's sign.
   float Offset() const;
+  struct Passing {
+    float offset;  // d, as Offset()
+    float height;
+  };
+  static constexpr float kGravity = 9.81f;
+  Passing WherePassing() const;  // where the ball will cross the keeper's line
   float BallDistance() const;
   void ReactToShot();
   void PlayBox();

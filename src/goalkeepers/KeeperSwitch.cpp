@@ -5,6 +5,7 @@
 #include "goalkeepers/PlayerGolie.h"
 #include "goalkeepers/PlayerGolieKick.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Runtime.h"
 
 namespace {
 template <class Save, class Kick>
@@ -21,6 +22,16 @@ void SwitchEnd(platform::GameObject* keeper, End end, bool kick) {
     Switch<OpponentGolie, OpponentGolieKick>(keeper, kick);
 }
 }  // namespace
+
+bool GoalKickPending() {
+  for (const platform::GameObject* keeper : {platform::Find("PlayerGoalkeeper"), platform::Find("OpponentGoalkeeper")}) {
+    if (!keeper) continue;
+    for (const platform::Component* c : {static_cast<const platform::Component*>(keeper->GetComponent<PlayerGolieKick>()),
+                                         static_cast<const platform::Component*>(keeper->GetComponent<OpponentGolieKick>())})
+      if (c && c->enabled()) return true;
+  }
+  return false;
+}
 
 void StartGoalKick(platform::GameObject* keeper, End end) { SwitchEnd(keeper, end, true); }
 void ResumeSaves(platform::GameObject* keeper, End end) { SwitchEnd(keeper, end, false); }

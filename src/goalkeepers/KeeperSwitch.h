@@ -10,3 +10,5 @@ class GameObject;
 // without the end's components is left as it is.
 void StartGoalKick(platform::GameObject* keeper, End end);  // save off, goal kick on
 void ResumeSaves(platform::GameObject* keeper, End end);    // save on, goal kick off
+// Either keeper's goal kick is on: the ball that went out has its restart.
+bool GoalKickPending();

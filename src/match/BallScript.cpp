@@ -1,5 +1,7 @@
 #include "match/BallScript.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "match/GameManager.h"
@@ -113,6 +115,21 @@ bool BallScript::OwnerIsMoving(const Transform& owner) const {
   return false;
 }
 
+void BallScript::RollOffWhatItRestsOn() {
+  Rigidbody* rb = body();
+  if (!rb) return;
+  const Vector3 p = transform()->position(), v = rb->velocity();
+  const bool resting = p.y >= kRestingHeight && Magnitude(v) <= kRestingSpeed;
+  resting_ = resting ? resting_ + Time::deltaTime() : 0;
+  if (!(resting_ > kRestingTime)) return;
+  resting_ = 0;
+  // Toward the middle of the pitch, so it drops back into play.
+  Vector3 in{-p.x, 0, -p.z};
+  const float length = Magnitude(in);
+  in = length > 1e-3f ? in / length : Vector3(1, 0, 0);
+  rb->setVelocity(in * kRollOffSpeed + Vector3(0, v.y, 0));
+}
+
 void BallScript::CapSpeed() {
   if (Rigidbody* rb = body()) {
     Vector3 v = rb->velocity();
@@ -145,14 +162,19 @@ void BallScript::Update() {
     } else {
       // Half a unit in front at the ball's own height: a pitched owner must
       // not lift the ball a little more every frame.
+      // A ball taken in the air comes down to the feet at once, where a tackle reaches it.
       Vector3 at = owner->position(), fwd = owner->forward();
-      self->setPosition({at.x + kCarryDistance * fwd.x, self->position().y, at.z + kCarryDistance * fwd.z});
+      float y = self->position().y;
+      if (y > kRadius) y = std::max(kRadius, y - kCarrySettleSpeed * Time::deltaTime());
+      self->setPosition({at.x + kCarryDistance * fwd.x, y, at.z + kCarryDistance * fwd.z});
       if (OwnerIsMoving(*owner))
         self->RotateAround(self->position(), owner->right(), kRollDegreesPerSecond * Time::deltaTime());
     }
     // The script moves an owned ball, not physics: it keeps no speed of its
     // own, so a released ball leaves with only its kick.
     StopBody();
+  } else {
+    RollOffWhatItRestsOn();
   }
 
   Vector3 p = self->position();

@@ -21,6 +21,14 @@ class BallScript final : public platform::Component {
   static constexpr float kRollDegreesPerSecond = 350;
   static constexpr float kBelowGround = -0.15f;     // lower than this and the ball is put back...
   static constexpr float kGroundRescueHeight = 0.15f;  // ...at this height
+  static constexpr float kRadius = 0.158f;          // a ball on the ground has its centre this high
+  static constexpr float kCarrySettleSpeed = 8;     // a carried ball sinks to the ground this fast
+  // A free ball this slow and this high rests on something (a keeper's
+  // shoulders, the net's roof) out of everybody's reach: it rolls off.
+  static constexpr float kRestingSpeed = 0.5f;
+  static constexpr float kRestingHeight = 0.45f;
+  static constexpr float kRollOffSpeed = 2;
+  static constexpr float kRestingTime = 0.25f;
 
   bool isKicked = false;  // a shot is in flight
   platform::Ref<platform::Transform> ownerPlayer;  // none: a free ball; a destroyed owner reads as none
@@ -45,7 +53,9 @@ class BallScript final : public platform::Component {
   platform::Rigidbody* body() const;
   void StopBody() const;
   bool OwnerIsMoving(const platform::Transform& owner) const;
+  void RollOffWhatItRestsOn();
 
   platform::Vector3 initialPosition{0};
+  float resting_ = 0;  // seconds it has rested above the ground (the top of a bounce is not rest)
   float lastTime = 0;  // game time of the last change that arms the take-over delays
 };

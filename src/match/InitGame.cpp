@@ -59,7 +59,11 @@ void InitGame::Awake() {
   if (AudioManager* au = Sound()) au->StopBackgroundMusic();
 }
 
-bool InitGame::HalfOver() const { return GameManager::SharedObject().GameTime > kHalfLength; }
+// Past 45:00; or at 45:00 once play has stood still long enough for a goal
+// to be counted, since a stopped clock would never tick on to end the half.
+bool InitGame::HalfOver() const {
+  return GameManager::SharedObject().GameTime > kHalfLength || stoppedAtFullTime_ > kFullTimeSettle;
+}
 
 void InitGame::Update() {
   GameManager& gm = GameManager::SharedObject();
@@ -70,6 +74,8 @@ void InitGame::Update() {
     gm.GameTime += 1;
     lasTime = now;
   }
+  const bool standing = gm.GameTime == kHalfLength && !gm.IsGameReady;
+  stoppedAtFullTime_ = standing ? stoppedAtFullTime_ + Time::deltaTime() : 0;
   if (HalfOver()) EndHalf();
 }
 

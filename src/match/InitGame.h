@@ -38,4 +38,8 @@ class InitGame : public platform::Component {
   void EndHalf();
   void PlayTimeOver() const;
   bool ended_ = false;  // the once-only end-of-half steps have run
+  // Seconds play has stood still with the clock on 45:00; a goal there is
+  // counted 1.2 s after the ball goes in.
+  static constexpr float kFullTimeSettle = 1.5f;
+  float stoppedAtFullTime_ = 0;
 };

@@ -1,4 +1,5 @@
 #include "match/Manager.h"
+#include <algorithm>
 
 #include "ads/AdsManager.h"
 #include "match/GameManager.h"
@@ -108,8 +109,10 @@ void Manager::Update() {
   SetLabelImage(team1flag.get(), FlagOf(firstHalf ? HumanTeam() : ComputerTeam()));
   SetLabelImage(team2flag.get(), FlagOf(firstHalf ? ComputerTeam() : HumanTeam()));
 
-  if (!gm.IsGameReady) return;
-  SetLabelText(time.get(), ClockText(gm.GameTime));
+  // A half that ended with play stopped at 45:00 (a goal, a catch) still opens its panel.
+  const bool halfOver = InitGame::matchcomplete || InitGame::halfComplete;
+  if (!gm.IsGameReady && !halfOver) return;
+  SetLabelText(time.get(), ClockText(std::min(gm.GameTime, InitGame::kHalfLength)));
   // The panels open while the clock reads 45:00 and play still runs; the
   // clock stops play on its next tick and the panels stay.
   if (gm.GameTime < InitGame::kHalfLength) return;

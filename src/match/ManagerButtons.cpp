@@ -32,6 +32,12 @@ void Ads(Calls... calls) {
   if (AdsManager* ads = AdsManager::Instance.get()) (..., (ads->*calls)());
 }
 
+// The HUD reloads the match scene it is in: the plain match or a variant of it.
+std::string ThisMatchScene() {
+  const std::string& active = SceneManager::ActiveSceneName();
+  return active.empty() ? kMatchScene : active;
+}
+
 void SetPanel(const Ref<GameObject>& panel, bool on) {
   if (GameObject* p = panel.get()) p->SetActive(on);
 }
@@ -99,7 +105,7 @@ void Manager::Replay() {
   gm.IsGameReady = true;
   gm.playerTeamGoals = 0;
   gm.opponentTeamGoals = 0;
-  SceneManager::LoadScene(kMatchScene);
+  SceneManager::LoadScene(ThisMatchScene());
   SoundOn();
   Time::setTimeScale(1);
   Ads(&AdsManager::hidesmartBanner, &AdsManager::hideBanner);
@@ -120,7 +126,7 @@ void Manager::SecondHalf() {
   // A HUD pause opened over the half-time panel must not carry into the second half.
   Time::setTimeScale(1);
   Ads(&AdsManager::hideBanner);
-  SceneManager::LoadScene(kMatchScene);
+  SceneManager::LoadScene(ThisMatchScene());
 }
 
 void Manager::Menu() {

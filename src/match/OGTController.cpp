@@ -1,13 +1,17 @@
 #include "match/OGTController.h"
 
+#include <climits>
+
 #include "audio/AudioManager.h"
 #include "match/GameManager.h"
 #include "match/GoalCeleberationManager.h"
 #include "match/PlayerPosition.h"
+#include "match/ShotStats.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Registry.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Time.h"
+#include "platform/physics/Collider.h"
 #include "platform/render/Camera.h"
 
 using namespace platform;
@@ -30,7 +34,8 @@ void OGTController::Start() {
   if (GameObject* ball = FindWithTag("TheSoccerBall")) ballScript = ball->GetComponent<BallScript>();
 }
 
-void OGTController::OnTriggerEnter(Collider&) {
+void OGTController::OnTriggerEnter(Collider& other) {
+  if (other.gameObject()->CompareTag("TheSoccerBall")) shot_stats::BallInGoal(shot_stats::Side::Computer);
   GameManager& gm = GameManager::SharedObject();
   gm.isTimeActive = false;
   gm.IsGameReady = false;
@@ -59,7 +64,7 @@ void OGTController::Reset() {
   if (ball) ball->isKicked = false;
   lastTriggerTime = Time::time();
   counted_ = true;
-  gm.playerTeamGoals += 1;
+  if (gm.playerTeamGoals < INT_MAX) gm.playerTeamGoals += 1;  // settable from outside: never past the top
   Debug::Log("goal");
   PlayerPosition::PlayerTurn = false;
   if (ball) ball->PlaceOnInitialPositon();

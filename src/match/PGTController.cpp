@@ -1,13 +1,17 @@
 #include "match/PGTController.h"
 
+#include <climits>
+
 #include "audio/AudioManager.h"
 #include "match/GameManager.h"
 #include "match/GoalCeleberationManager.h"
 #include "match/PlayerPosition.h"
+#include "match/ShotStats.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Registry.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Time.h"
+#include "platform/physics/Collider.h"
 #include "platform/render/Camera.h"
 #include "platform/render/FollowCamera.h"
 
@@ -28,7 +32,8 @@ void PGTController::Start() {
   if (GameObject* ball = FindWithTag("TheSoccerBall")) ballScript = ball->GetComponent<BallScript>();
 }
 
-void PGTController::OnTriggerEnter(Collider&) {
+void PGTController::OnTriggerEnter(Collider& other) {
+  if (other.gameObject()->CompareTag("TheSoccerBall")) shot_stats::BallInGoal(shot_stats::Side::Human);
   if (GameObject* cam = actcamera.get()) {
     cam->SetActive(true);
     if (auto* follow = cam->GetComponent<FollowCamera>()) follow->distance = kCameraDistance;
@@ -43,16 +48,21 @@ void PGTController::OnTriggerEnter(Collider&) {
 }
 
 void PGTController::Reset() {
-  if (counted_ && !(Time::time() - lastTriggerTime > kGuard)) return;
+  // A second goal this soon is not counted, but play stopped at the trigger
+  // all the same and must start again: from the human kick-off either way.
+  const bool refused = counted_ && !(Time::time() - lastTriggerTime > kGuard);
   if (GameObject* cam = actcamera.get()) cam->SetActive(false);
-  GoalCeleberationManager::PlayCeleberation(kCelebratingSide);
   BallScript* ball = ballScript.get();
   if (ball) ball->isKicked = false;
-  lastTriggerTime = Time::time();
-  counted_ = true;
-  GameManager::SharedObject().opponentTeamGoals += 1;
+  if (!refused) {
+    GoalCeleberationManager::PlayCeleberation(kCelebratingSide);
+    lastTriggerTime = Time::time();
+    counted_ = true;
+    int& goals = GameManager::SharedObject().opponentTeamGoals;  // settable from outside: never past the top
+    if (goals < INT_MAX) goals += 1;
+    Debug::Log("goal");
+  }
   PlayerPosition::PlayerTurn = true;
-  Debug::Log("goal");
   if (ball) ball->PlaceOnInitialPositon();
   if (GameObject* taker = starterPlayer.get())
     if (auto* kickOff = taker->GetComponent<PlayerPosition>()) kickOff->setEnabled(true);

@@ -9,6 +9,7 @@
 #include "platform/core/Statics.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
+#include "platform/input/VirtualJoystick.h"
 
 using namespace platform;
 
@@ -26,6 +27,7 @@ void PauseController::Start() {
   isPaused = false;
   isMuted = false;
   if (GameObject* camera = Find("Main Camera")) oda = camera->GetComponent<OtherDialoguesActive>();
+  joystick_ = FindObjectOfType<VirtualJoystick>();
 }
 
 void PauseController::Update() {
@@ -42,5 +44,8 @@ void PauseController::pause() { isPaused = !isPaused; }
 void PauseController::Apply() {
   AudioListener::setVolume(isPaused || isMuted ? 0.0f : 1.0f);
   Time::setTimeScale(isPaused ? 0.0f : 1.0f);
-  transform()->setPosition(isPaused ? kShown : kHidden);
+  // The HUD's pause has its own panel: the overlay is the back key's alone.
+  transform()->setPosition(isPaused && !Manager::pause ? kShown : kHidden);
+  // Nothing steers a paused game, and the stick would draw over the overlay.
+  if (VirtualJoystick* stick = joystick_.get(); stick && stick->enabled() == isPaused) stick->setEnabled(!isPaused);
 }

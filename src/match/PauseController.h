@@ -4,6 +4,9 @@
 #include "platform/math/Math.h"
 
 class OtherDialoguesActive;
+namespace platform {
+class VirtualJoystick;
+}
 
 // The match's one paused state, applied every frame: the back key toggles it,
 // and the HUD's pause button sets it too (its resume and the other panel
@@ -30,4 +33,5 @@ class PauseController : public platform::Component {
  private:
   // What the paused state means for the whole game, applied at once.
   void Apply();
+  platform::Ref<platform::VirtualJoystick> joystick_;
 };

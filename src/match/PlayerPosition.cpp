@@ -1,7 +1,9 @@
 #include "match/PlayerPosition.h"
 
 #include "audio/AudioManager.h"
+#include "match/BallScript.h"
 #include "match/GameManager.h"
+#include "match/InitGame.h"
 #include "match/Manager.h"
 #include "match/PauseController.h"
 #include "platform/anim/Animation.h"
@@ -44,10 +46,16 @@ void PlayerPosition::Start() {
 
 void PlayerPosition::OnGUI() {
   const GameManager& gm = GameManager::SharedObject();
+  if (gm.IsGameReady) passing_ = false;
   if (PauseController::isPaused || Manager::pause || !PlayerTurn || gm.IsGameReady) return;
+  // Never over the half-time or full-time panel.
+  if (InitGame::matchcomplete || InitGame::halfComplete) return;
   GameObject* b = ball.get();
   if (!b || Distance(transform()->position(), b->transform()->position()) >= kButtonReach) return;
-  if (GUI::Button(ButtonRect(), passButtonStyle, "")) StartSequence(initialPass());
+  if (GUI::Button(ButtonRect(), passButtonStyle, "") && !passing_) {
+    passing_ = true;
+    StartSequence(initialPass());
+  }
 }
 
 Sequence PlayerPosition::initialPass() {
@@ -57,8 +65,12 @@ Sequence PlayerPosition::initialPass() {
   Vector3 direction = b && to ? Normalized(to->position() - b->transform()->position()) : Vector3(0);
   if (auto* anim = GetComponent<Animation>(); anim && !anim->IsPlaying(kPassClip)) anim->Play(kPassClip);
   co_await Wait(kWindUp);
-  if (GameObject* now = ball.get())
+  if (GameObject* now = ball.get()) {
+    // Let go as every pass does, so the taker cannot pick his own pass up
+    // again when play starts a quarter second later.
+    if (auto* script = now->GetComponent<BallScript>()) script->SetFree();
     if (auto* body = now->GetComponent<Rigidbody>()) body->AddForce(direction * kPassImpulse, ForceMode::Impulse);
+  }
   if (AudioManager* au = AudioManager::au.get()) au->PlayResumeWhistle();
   GameManager::SharedObject().isTimeActive = true;
   Invoke("gr", kReadyDelay);

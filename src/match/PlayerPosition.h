@@ -35,4 +35,7 @@ class PlayerPosition : public platform::Component {
 
   void Start() override;
   void OnGUI() override;
+
+ private:
+  bool passing_ = false;  // this kick-off's pass is under way: further taps are ignored
 };

@@ -54,6 +54,9 @@ void MenuStage::LateUpdate() {
   const float dt = Time::State().unscaledDeltaTime;
   const View v = view();
   if (v != View::Wide) dress();
+  // One player on his own while his team is picked; both at the centre spot otherwise.
+  if (GameObject* go = homePlayer.get()) go->SetActive(v != View::Away);
+  if (GameObject* go = awayPlayer.get()) go->SetActive(v != View::Home);
   for (const Ref<GameObject>& p : {homePlayer, awayPlayer})
     if (GameObject* go = p.get()) go->transform()->Rotate({0, turnSpeed * dt, 0}, Space::World);
 

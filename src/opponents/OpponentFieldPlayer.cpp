@@ -2,6 +2,7 @@
 
 #include "audio/AudioManager.h"
 #include "match/GameManager.h"
+#include "match/ShotStats.h"
 #include "opponents/Clips.h"
 #include "opponents/Steering.h"
 #include "platform/core/Debug.h"
@@ -16,7 +17,10 @@ using steering::LookAlong;
 using steering::TurnToward;
 
 namespace {
-constexpr float kReach = 0.5f;            // pick-up and tackle distance
+constexpr float kReach = 0.5f;            // pick-up distance
+// Tackle distance: field players keep their bodies apart (FieldSeparation),
+// so a chaser beside or behind a carrier reaches the ball from there.
+constexpr float kTackleReach = 0.9f;
 constexpr float kMarkingDistance = 2;     // a human this close makes the holder pass
 constexpr float kElectionMargin = 1;      // a later line-mate takes over unless this much farther
 constexpr float kSupportArrived = 2;
@@ -129,7 +133,7 @@ void OpponentFieldPlayer::HoldForSetPiece() {
 // No team test: the chaser takes the ball from whoever holds it.
 void OpponentFieldPlayer::Tackle() {
   Transform* self = transform();
-  if (!(BallDistance() < kReach && ControllablePlayer() == self && !HasTheBall() && !Playing(kTackled) && Ready()))
+  if (!(BallDistance() < kTackleReach && ControllablePlayer() == self && !HasTheBall() && !Playing(kTackled) && Ready()))
     return;
   BallScript& ball = *FootBallScript;
   if (Transform* holder = ball.ownerPlayer.get())
@@ -354,6 +358,8 @@ Sequence OpponentFieldPlayer::KickTheBall() {
   const Vector3 e = transform()->eulerAngles();
   ball->transform()->setRotation(Euler(e.x - rules_.shotLift, e.y, e.z));
   Kick(*ball, rules_.shotImpulse);
+  if (Rigidbody* rb = ball->GetComponent<Rigidbody>())
+    shot_stats::Shot(shot_stats::Side::Computer, ball->transform()->position(), rb->velocity());
 }
 
 // --- clips ---------------------------------------------------------------------

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "audio/AudioManager.h"
+#include "match/ShotStats.h"
 #include "platform/core/Sequence.h"
 #include "platform/physics/Rigidbody.h"
 #include "players/Player.h"
@@ -87,4 +88,7 @@ Sequence Player::KickTheBall() {
   AimBall(transform()->eulerAngles().x - kShotLift * progress);
   KickBall(kShotImpulse * progress);
   progress = 0;
+  if (GameObject* ball = theBall.get())
+    if (Rigidbody* body = ball->GetComponent<Rigidbody>())
+      shot_stats::Shot(shot_stats::Side::Human, ball->transform()->position(), body->velocity());
 }

@@ -1,6 +1,10 @@
 #include "throwins/FoulTriggerController.h"
 
+#include <algorithm>
+
+#include "goalkeepers/KeeperSwitch.h"
 #include "match/GameManager.h"
+#include "match/ShotStats.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Registry.h"
 #include "platform/core/Runtime.h"
@@ -19,7 +23,8 @@ void FoulTriggerController::Start() {
 }
 
 void FoulTriggerController::OnTriggerEnter(Collider& other) {
-  if (!other.gameObject()->CompareTag(kBallTag) || FoulPending()) return;
+  // Out near a corner the ball may cross the goal line first: one restart per ball out.
+  if (!other.gameObject()->CompareTag(kBallTag) || FoulPending() || GoalKickPending()) return;
   // Triggers reach disabled components too, which have not started.
   if (!ballScript) ballScript = other.gameObject()->GetComponent<BallScript>();
   BallScript* ball = ballScript.get();
@@ -31,5 +36,8 @@ void FoulTriggerController::OnTriggerEnter(Collider& other) {
   gm.OpponentMadeFoul = !humanTouchedLast;
   ball->ownerPlayer.reset();  // it rolls on until the thrower picks it up
   const Vector3 at = ball->transform()->position();
-  gm.foulPosition = {at.x, 0, at.z < 0 ? -kTouchlineZ : kTouchlineZ};
+  // Thrown in from the pitch's side, never from beyond a goal line.
+  const float x = std::clamp(at.x, -kThrowInLimitX, kThrowInLimitX);
+  gm.foulPosition = {x, 0, at.z < 0 ? -kTouchlineZ : kTouchlineZ};
+  shot_stats::ThrowIn();
 }

@@ -9,6 +9,7 @@
 namespace throwins {
 
 constexpr float kTouchlineZ = 37.5f;
+constexpr float kThrowInLimitX = 54.5f;  // a throw-in spot stays this far inside the goal lines
 constexpr float kWindUp = 0.56f;       // seconds from the throw's start to the ball leaving
 constexpr float kThrowSpeed = 15;      // units per second along the thrower's facing
 constexpr float kAutoThrowAfter = 5;   // seconds the human thrower may hold the ball

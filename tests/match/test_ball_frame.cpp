@@ -130,6 +130,32 @@ TEST_F(BallFixture, APitchedOwnerDoesNotLiftTheBall) {
   ExpectNear(BallPosition(), {0.5f * fwd.x, 0.11f, 0.5f * fwd.z});
 }
 
+// Taken at the top of a bounce, it comes down to the owner's feet at once,
+// where a tackle reaches it.
+TEST_F(BallFixture, ABallTakenInTheAirSettlesToTheGround) {
+  Transform* player = AddPlayer("Striker", "Player", {0, 0, 0}, {0, 90, 0});
+  At(kT);
+  ballObject->transform()->setPosition({0.5f, 1.6f, 0});
+  ball->SetOwner(player);
+  Frames(15);  // a quarter second
+  EXPECT_NEAR(BallPosition().y, BallScript::kRadius, 1e-4f);
+}
+
+// A free ball at rest on something above the ground (a keeper's shoulders,
+// the net's roof) rolls off toward the pitch; the top of a bounce is no rest.
+TEST_F(BallFixture, AFreeBallNeverRestsAboveTheGround) {
+  At(kT);
+  body->useGravity = false;  // held up there as if by what it rests on
+  ballObject->transform()->setPosition({-52, 2.4f, 1});
+  body->setVelocity({0, 0, 0});
+  Frames(5);
+  EXPECT_EQ(body->velocity(), Vector3(0)) << "a moment's stop is not rest";
+  Frames(13);  // resting for more than a quarter second now
+  const Vector3 v = body->velocity();
+  EXPECT_GT(v.x, 1) << "rolls off toward the middle of the pitch";
+  EXPECT_LT(v.z, 0);
+}
+
 TEST_F(BallFixture, ACarriedBallKeepsNoSpeedOfItsOwn) {
   Transform* player = AddPlayer("Striker", "Player");
   At(kT);

@@ -3,6 +3,8 @@
 // is to kick off with its button. The guards keep a goal from counting twice.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "match/OGTController.h"
 #include "match/PGTController.h"
 #include "test_clock_fixture.h"
@@ -64,6 +66,15 @@ TEST_F(ComputerGoal, CountedAfterASecondAndPlayWaitsForTheHumanKickOff) {
   EXPECT_FALSE(gm->IsGameReady);  // only the kick-off button starts play
 }
 
+// A count set from outside (--set) at the top of the range stays there.
+TEST_F(ComputerGoal, AScoreAtTheLargestCountStaysThere) {
+  gm->opponentTeamGoals = INT_MAX;
+  Score();
+  Run(1.1f);
+  EXPECT_EQ(gm->opponentTeamGoals, INT_MAX);
+  EXPECT_EQ(LogCount("goal"), 1);
+}
+
 // After a computer goal in the second half the taker, waiting aside, walks
 // back to the centre (its field player's doing) and gets the button there.
 TEST_F(ComputerGoal, InTheSecondHalfTheTakerWalksBackAndGetsTheButton) {
@@ -100,6 +111,31 @@ TEST_F(ComputerGoal, ABouncingBallCountsOnce) {
   EXPECT_EQ(gm->opponentTeamGoals, 1);
   EXPECT_EQ(LogCount("go"), 2);
   EXPECT_EQ(LogCount("goal"), 1);
+}
+
+// A second goal soon after the human kick-off is not counted, yet play
+// stopped at the trigger all the same: it starts again from the human kick-off.
+TEST_F(ComputerGoal, ARefusedSecondGoalStillRestartsPlay) {
+  Score();
+  Run(1.1f);
+  ASSERT_EQ(gm->opponentTeamGoals, 1);
+  gm->IsGameReady = gm->isTimeActive = true;  // the human side has kicked off
+  taker->setEnabled(false);
+  Run(1);
+  Score();
+  Run(1.1f);
+  EXPECT_EQ(gm->opponentTeamGoals, 1) << "within the guard";
+  EXPECT_EQ(LogCount("goal"), 1);
+  EXPECT_FALSE(GoalCamera()->activeSelf());
+  ExpectNear(ballObject->transform()->position(), kCentreSpot);
+  EXPECT_TRUE(PlayerPosition::PlayerTurn);
+  EXPECT_TRUE(taker->enabled());
+  taker->transform()->setPosition({-0.5f, 0, 0});
+  Frames();
+  ASSERT_EQ(KickOffButtons(), 1) << "no way on";
+  Tap(PlayerPosition::ButtonRect());
+  Run(0.6f);
+  EXPECT_TRUE(gm->IsGameReady);
 }
 
 // A second count within the guard of the last counted goal is dropped.

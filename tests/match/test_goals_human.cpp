@@ -3,6 +3,8 @@
 // the celebration plays, and 7 s after that the computer striker restarts.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "match/OGTController.h"
 #include "test_clock_fixture.h"
 
@@ -81,6 +83,15 @@ TEST_F(HumanGoal, CountedAfterTheRoarThenTheComputerRestartsSevenSecondsLater) {
   EXPECT_TRUE(gm->IsGameReady);
   EXPECT_TRUE(gm->isTimeActive);
   EXPECT_EQ(LogCount("player pass"), 1);
+}
+
+// A count set from outside (--set) at the top of the range stays there.
+TEST_F(HumanGoal, AScoreAtTheLargestCountStaysThere) {
+  gm->playerTeamGoals = INT_MAX;
+  Score();
+  Run(1.5f);
+  EXPECT_EQ(gm->playerTeamGoals, INT_MAX);
+  EXPECT_EQ(LogCount("goal"), 1);
 }
 
 TEST_F(HumanGoal, APauseDuringTheWaitHoldsTheRestart) {

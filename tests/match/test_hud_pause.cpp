@@ -26,7 +26,9 @@ class HudPauseTest : public HudFixture {
     EXPECT_EQ(PauseController::isPaused, paused);
     EXPECT_EQ(TimeScale(), paused ? 0 : 1);
     EXPECT_EQ(Volume(), paused ? 0 : 1);
-    EXPECT_EQ(pauser->transform()->position(), paused ? PauseController::kShown : PauseController::kHidden);
+    // The overlay is the back key's: the HUD's pause shows its own panel instead.
+    const bool overlay = paused && !Manager::pause;
+    EXPECT_EQ(pauser->transform()->position(), overlay ? PauseController::kShown : PauseController::kHidden);
   }
   PauseController* pauser = nullptr;
 };

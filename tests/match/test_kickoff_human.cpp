@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "match/InitGame.h"
 #include "match/Manager.h"
 #include "match/PauseController.h"
 #include "test_clock_fixture.h"
@@ -106,18 +107,39 @@ TEST_F(HumanKickOff, ClickPlaysTheOpeningPassThenPlayRuns) {
   EXPECT_EQ(KickOffButtons(), 0);
 }
 
-// The button stays up until play runs, so a second click before then plays
-// a second pass on the same ball.
-TEST_F(HumanKickOff, SecondClickBeforeThePlayRunsPlaysASecondPass) {
-  body->mass = 2 * kBallMass;  // both kicks together stay under the ball's speed cap
+// The button stays up until play runs, but a second tap before then gives
+// no second pass: one kick-off pass per kick-off.
+TEST_F(HumanKickOff, SecondTapBeforeThePlayRunsGivesNoSecondPass) {
+  body->mass = 2 * kBallMass;  // two kicks together would stay under the ball's speed cap
   MakeTaker();
   Frames();
   Tap(PlayerPosition::ButtonRect());
   Tap(PlayerPosition::ButtonRect());
   Run(0.6f);
   const Vector3 heading = platform::Normalized(Vector3(-1.2f, 0, -9.6f) - kCentreSpot);
-  ExpectNear(body->velocity(), heading * (2 * 1200 / (2 * kBallMass)));
+  ExpectNear(body->velocity(), heading * (1200 / (2 * kBallMass)));
   EXPECT_TRUE(gm->IsGameReady);
+}
+
+// The pass lets the ball go, so the taker standing next to it when play runs
+// cannot take his own pass back.
+TEST_F(HumanKickOff, TheTakerCannotPickUpHisOwnPass) {
+  MakeTaker();
+  Frames();
+  Tap(PlayerPosition::ButtonRect());
+  Run(0.6f);
+  ASSERT_TRUE(gm->IsGameReady);
+  ball->SetOwnerIfPossible(taker->transform());
+  EXPECT_FALSE(ball->ownerPlayer);
+}
+
+// Never over the half-time or full-time panel.
+TEST_F(HumanKickOff, NoButtonOnceTheHalfIsOver) {
+  MakeTaker();
+  InitGame::halfComplete = true;
+  Frames();
+  EXPECT_EQ(KickOffButtons(), 0);
+  InitGame::halfComplete = false;
 }
 
 TEST_F(HumanKickOff, WithoutAReceiverPlayStillStarts) {

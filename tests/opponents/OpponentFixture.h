@@ -5,6 +5,8 @@
 // the game clock sums exactly.
 #include <gtest/gtest.h>
 
+#include "GameRuntime.h"
+
 #include <string>
 
 #include "GameExpect.h"
@@ -40,9 +42,8 @@ inline const char* LineTag(Line l) {
   return "?";
 }
 
-class OpponentFixture : public ::testing::Test {
+class OpponentFixture : public gametest::GameFixture {
  protected:
-  static constexpr float kDt = 1.0f / 64;
   static constexpr float kBallMass = 100;
   static inline const platform::Vector3 kBallAway{-100, 0.11f, 100};
   static constexpr const char* kTeamName = "Opponent";  // the computer side shares one object name
@@ -65,10 +66,6 @@ class OpponentFixture : public ::testing::Test {
     ball = ballObject->AddComponent<BallScript>();
     goal = platform::CreateObject("HumanGoal")->transform();
     goal->setPosition({-55, 0, 0});
-  }
-  void TearDown() override {
-    platform::Runtime::Get().Reset();
-    platform::Runtime::Get().hooks.animate = nullptr;
   }
 
   // A computer player; yaw 270 faces -x, toward the human goal.
@@ -108,11 +105,6 @@ class OpponentFixture : public ::testing::Test {
     return go->transform();
   }
 
-  void Frames(int n = 1) {
-    for (int i = 0; i < n; ++i) platform::Runtime::Get().Frame(kDt);
-  }
-  // Frames until `seconds` of game time have passed.
-  void Run(float seconds) { Frames(static_cast<int>(seconds / kDt + 0.5f)); }
   // Puts the game clock at `t`, past the ball's take-over windows.
   static void At(float t) { platform::Time::State().time = t; }
 

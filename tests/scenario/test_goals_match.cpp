@@ -125,7 +125,7 @@ TEST_F(GoalsInTheMatch, TheClosingSceneShowsTheStoredMessage) {
   const json dump = closing.GoChecked().dump;
   ASSERT_TRUE(dump.contains("ui"));
   EXPECT_EQ(dump["scene"], "FinalCeleberation");
-  int shown = 0;
+  int shown = 0;  // on the closing screen's canvas
   for (const json& e : dump["ui"]) shown += e["kind"] == "text" && e["text"] == message;
   EXPECT_EQ(shown, 1);
 }

@@ -44,6 +44,7 @@ TEST(MenuFlow, AQuickMatchChosenByTapsShowsTheChosenTeamsOnTheScoreboard) {
   Repeat(taps, "nextOppteam", 6);
   taps.push_back(Tap("NextGame"));
   taps.push_back(Tap("kickoff"));
+  taps.push_back(Tap("CloseAd"));  // the interstitial the kick-off shows
   Program run(TempDir("menu-quick"), {"--headless", "--seconds", "12"}, taps);
   Result r = run.GoChecked();
   ASSERT_FALSE(r.dump.is_discarded());

@@ -28,10 +28,8 @@
 #include "throwins/OpponentFoulHandler.h"
 #include "throwins/PlayerFoulHandler.h"
 
-class ThrowInFixture : public ::testing::Test {
+class ThrowInFixture : public gametest::GameFixture {
  protected:
-  static constexpr float kDt = 1.0f / 64;
-  static constexpr int kScreenW = 1280, kScreenH = 720;
 
   struct Human {
     Player* field;
@@ -46,7 +44,7 @@ class ThrowInFixture : public ::testing::Test {
 
   void SetUp() override {
     using namespace platform;
-    gametest::FreshRuntime(kDt, kScreenW, kScreenH, true);
+    GameFixture::SetUp();
     gm = &GameManager::SharedObject();
     gm->IsGameReady = true;
     Time::State().time = 10;  // past the ball's take-over windows
@@ -63,12 +61,6 @@ class ThrowInFixture : public ::testing::Test {
     goal->setPosition({-55, 0, 0});
     wall1 = CreateObject("foulWall1");
     wall2 = CreateObject("foulWall2");
-  }
-  void TearDown() override {
-    platform::Runtime& rt = platform::Runtime::Get();
-    rt.Reset();
-    rt.hooks = {};
-    platform::InputFeed::Reset();
   }
 
   static platform::Animation* WithClips(platform::GameObject* go) {
@@ -147,10 +139,6 @@ class ThrowInFixture : public ::testing::Test {
     touchline->OnTriggerEnter(*ballCollider);
   }
 
-  void Frames(int n = 1) {
-    for (int i = 0; i < n; ++i) platform::Runtime::Get().Frame(kDt);
-  }
-  void Run(float seconds) { Frames(static_cast<int>(seconds / kDt + 0.5f)); }
   // Frames until the ball is let go (at most `limit`); the count, or -1.
   int FramesUntilReleased(int limit) {
     for (int i = 1; i <= limit; ++i) {

@@ -182,13 +182,14 @@ class AppRun {
   }
 
   int openWindow() {
+    if (opt_.size) screen_ = *opt_.size;
     if (opt_.headless) {
       InputFeed::SetScreenSize(screen_.first, screen_.second);
       return 0;
     }
     std::string error;
     window_ = std::make_unique<Window>();
-    if (!window_->open(1280, 720, &error)) return fail(5, error);
+    if (!window_->open(screen_.first, screen_.second, &error)) return fail(5, error);
     return 0;
   }
 

@@ -1,10 +1,11 @@
 #include "platform/app/InputScript.h"
 
 #include <cmath>
-#include <fstream>
 
+#include "platform/core/Application.h"
 #include "platform/core/Debug.h"
 #include "platform/core/DebugActions.h"
+#include "platform/core/JsonFiles.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Statics.h"
 #include "platform/core/Time.h"
@@ -36,14 +37,10 @@ bool Vec(const json& j, size_t n, Vector3* out) {
 }  // namespace
 
 bool InputScript::load(const std::string& file, std::string* error) {
-  std::ifstream in(file);
-  if (!in) {
-    *error = file + ": cannot open the input file";
-    return false;
-  }
-  json doc = json::parse(in, nullptr, false);
-  if (doc.is_discarded()) {
-    *error = file + ": not valid JSON";
+  json doc;
+  std::string problem;
+  if (!ReadJsonFile(file, &doc, &problem)) {
+    *error = file + ": cannot load the input file: " + problem;
     return false;
   }
   return parse(doc, file, error);
@@ -57,6 +54,10 @@ bool InputScript::parse(const json& doc, const std::string& label, std::string* 
   }
   if (!doc.is_array()) {
     *error = label + ": expected a list of events";
+    return false;
+  }
+  if (!NestedWithin(doc)) {  // before a value is copied: that recurses per level
+    *error = label + ": nested deeper than " + std::to_string(kMaxJsonDepth) + " levels";
     return false;
   }
   events_.clear();
@@ -113,6 +114,11 @@ bool InputScript::parse(const json& doc, const std::string& label, std::string* 
       ev.name = e[place ? "place" : "push"];
       if (!Vec(e.value(place ? "at" : "velocity", json()), 3, &ev.v))
         return bad(place ? "\"place\" needs \"at\": [x, y, z]" : "\"push\" needs \"velocity\": [x, y, z]");
+    } else if (e.contains("app")) {
+      // The app sent away and brought back, as a minimise and restore would.
+      ev.kind = ScriptEvent::Kind::App;
+      ev.phase = e["app"].is_string() ? e["app"].get<std::string>() : "";
+      if (ev.phase != "pause" && ev.phase != "resume") return bad("\"app\" is pause or resume");
     } else {
       return bad("unknown event");
     }
@@ -195,6 +201,7 @@ void InputScript::applyDue(float realTime) {
       case ScriptEvent::Kind::Push:
         if (!ApplyPush(e.name, e.v, &err)) Debug::LogError("input script: " + err);
         break;
+      case ScriptEvent::Kind::App: Application::SetAway(Application::Away::Script, e.phase == "pause"); break;
       case ScriptEvent::Kind::Tap: break;  // above
     }
   }

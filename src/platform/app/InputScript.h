@@ -11,9 +11,9 @@ namespace platform {
 // Timed input events and debug actions from `--input FILE`, applied at the
 // start of the first frame at or after their real time.
 struct ScriptEvent {
-  enum class Kind { Touch, Key, Joystick, Axes, Set, Place, Push, Tap } kind = Kind::Touch;
+  enum class Kind { Touch, Key, Joystick, Axes, Set, Place, Push, Tap, App } kind = Kind::Touch;
   float t = 0;
-  std::string phase;  // touch: began/moved/ended/canceled; key: down/up
+  std::string phase;  // touch: began/moved/ended/canceled; key: down/up; app: pause/resume
   int id = 0;
   std::string name;   // key name, object name, button action, or "Class.field=VALUE"
   Vector3 v{0};       // touch x, y; axes; place/push vector

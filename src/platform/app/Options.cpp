@@ -1,7 +1,11 @@
 #include "platform/app/Options.h"
 
 #include <algorithm>
+#include <cstdio>
 
+#include <nlohmann/json.hpp>
+
+#include "platform/core/Debug.h"
 #include "platform/core/TextValues.h"
 
 namespace platform {
@@ -105,10 +109,32 @@ const EngineOption kEngineOptions[] = {
      }},
     {"--record", "FILE", "at the end, write the run's input, seed and frame times as an input file",
      "--record needs a file", [](const std::string& v, Options& o) { return NonEmpty(v, o.recordFile); }},
-    {"--screenshot", "FILE", "save a PNG at real time T (--at T; windowed or under Xvfb)",
-     "--screenshot needs a file", [](const std::string& v, Options& o) { return NonEmpty(v, o.screenshotFile); }},
+    {"--screenshot", "FILE", "save a PNG at real time T (--at T; windowed or under Xvfb); repeatable",
+     "--screenshot needs a file",
+     [](const std::string& v, Options& o) {
+       if (v.empty()) return false;
+       o.screenshots.push_back({v, o.pendingAt.value_or(0), o.pendingAt.has_value()});
+       o.pendingAt.reset();
+       return true;
+     }},
     {"--at", "T", "when the screenshot is taken, in real seconds", "--at needs seconds",
-     [](const std::string& v, Options& o) { return Float(v, o.screenshotAt, 0, 1e30f); }},
+     [](const std::string& v, Options& o) {
+       float t;
+       if (!Float(v, t, 0, 1e30f)) return false;
+       if (!o.screenshots.empty() && !o.screenshots.back().timed) o.screenshots.back() = {o.screenshots.back().file, t, true};
+       else o.pendingAt = t;
+       return true;
+     }},
+    {"--size", "WxH", "the window's size in pixels (headless: the screen's); default 1280x720",
+     "--size needs WIDTHxHEIGHT, each 64 to 8192",
+     [](const std::string& v, Options& o) {
+       int w = 0, h = 0;
+       char x = 0, rest = 0;
+       if (std::sscanf(v.c_str(), "%d%c%d%c", &w, &x, &h, &rest) != 3 || x != 'x') return false;
+       if (w < 64 || h < 64 || w > 8192 || h > 8192) return false;
+       o.size = std::make_pair(w, h);
+       return true;
+     }},
     {"--help", "", "this text", "", [](const std::string&, Options& o) { return o.help = true; }},
 };
 
@@ -163,7 +189,8 @@ bool ParseOptions(int argc, char** argv, Options* o, std::string* error) {
     const EngineOption* engine = FindEngine(a);
     const AddedOption* added = engine ? nullptr : FindAdded(a);
     if (!engine && !added) {
-      *error = "unknown option \"" + a + "\" (see --help)";
+      // Quoted as JSON, so a newline or a stray byte in it cannot break the one line.
+      *error = "unknown option " + nlohmann::json(EscapeInvalidUtf8(a)).dump() + " (see --help)";
       return false;
     }
     const bool takesValue = engine ? *engine->valueName != '\0' : !added->valueName.empty();

@@ -14,6 +14,14 @@ struct NamedVector {
   Vector3 value{0};
 };
 
+// `--screenshot FILE --at T`, as many as wanted: each --at times the
+// --screenshot before it, or the next one when that one is timed already.
+struct Screenshot {
+  std::string file;
+  float at = 0;
+  bool timed = false;
+};
+
 // Everything the command line can ask for.
 struct Options {
   bool headless = false;
@@ -31,9 +39,10 @@ struct Options {
   std::string dumpFile;
   std::string traceFile;
   int traceEvery = 30;
-  std::string screenshotFile;
-  float screenshotAt = 0;
+  std::vector<Screenshot> screenshots;  // in the order given
+  std::optional<float> pendingAt;      // an --at given before its --screenshot
   std::string recordFile;
+  std::optional<std::pair<int, int>> size;  // --size WxH: the window (or the headless screen)
   bool help = false;
 
   // Options the game's modules registered, by name ("--autoplay"): a flag

@@ -7,7 +7,9 @@ namespace {
 const bool kRegistered = [] {
   RegisterAppModule({"render",
                      [](const Options& o, std::string* error) {
-                       return RenderModule::Start({!o.headless, o.screenshotFile, o.screenshotAt}, error);
+                       RenderModule::Config c{!o.headless, {}};
+                       for (const Screenshot& s : o.screenshots) c.screenshots.push_back({s.file, s.at});
+                       return RenderModule::Start(c, error);
                      },
                      [] { RenderModule::Stop(); }});
   RegisterBeforePresent([] { RenderModule::BeforePresent(); });

@@ -39,6 +39,26 @@ json Objects() {
   return out;
 }
 
+// Text that is not UTF-8 (a field set from the command line, a store value)
+// would make the JSON writer throw: escape it, keys and values alike. The
+// dump is small and shallow, so a plain walk does.
+void EscapeStrings(json& j) {
+  if (j.is_string()) {
+    std::string& s = j.get_ref<std::string&>();
+    std::string escaped = EscapeInvalidUtf8(s);
+    if (escaped != s) s = std::move(escaped);
+  } else if (j.is_array()) {
+    for (json& e : j) EscapeStrings(e);
+  } else if (j.is_object()) {
+    json clean = json::object();
+    for (auto& [k, v] : j.items()) {
+      EscapeStrings(v);
+      clean[EscapeInvalidUtf8(k)] = std::move(v);
+    }
+    j = std::move(clean);
+  }
+}
+
 json LogLines(size_t from) {
   json out = json::array();
   auto& entries = Debug::Entries();
@@ -70,6 +90,7 @@ json BuildStateDump() {
   // Sections other modules add (the joystick, ...) come along under their own keys.
   for (const std::string& key : DumpSections::Keys())
     if (!dump.contains(key)) dump[key] = DumpSections::Write(key);
+  EscapeStrings(dump);
   return dump;
 }
 
@@ -83,6 +104,7 @@ json BuildTraceLine(size_t* logFrom) {
                {"ball", Section("ball", json())},
                {"log", LogLines(*logFrom)}};
   *logFrom = Debug::Entries().size();
+  EscapeStrings(line);
   return line;
 }
 

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "platform/core/Application.h"
 #include "platform/input/Input.h"
 
 namespace platform {
@@ -84,6 +85,11 @@ bool Window::pumpEvents() {
           SDL_GL_GetDrawableSize(static_cast<SDL_Window*>(window_), &width_, &height_);
           InputFeed::SetScreenSize(width_, height_);
         }
+        // Minimised or hidden is the app going away; a mere focus change is not.
+        if (e.window.event == SDL_WINDOWEVENT_MINIMIZED || e.window.event == SDL_WINDOWEVENT_HIDDEN)
+          Application::SetAway(Application::Away::Window, true);
+        if (e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN)
+          Application::SetAway(Application::Away::Window, false);
         break;
       case SDL_KEYDOWN:
         if (e.key.repeat) break;

@@ -6,6 +6,7 @@
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/Voice.h"
+#include "platform/core/Application.h"
 #include "platform/core/Statics.h"
 #include "platform/core/Time.h"
 
@@ -14,6 +15,7 @@ namespace {
 struct ListenerState {
   float volume = 1;
   bool paused = false;
+  bool away = false;       // the app is paused: voices and their clock hold, `paused` is untouched
   double pausedAt = 0;     // real time when the pause began
   double pausedTotal = 0;  // real time spent paused before that
 };
@@ -45,11 +47,16 @@ void setVolume(float v) {
 
 bool pause() { return gListener.paused; }
 
-void setPause(bool paused) {
-  if (paused == gListener.paused) return;
+namespace {
+bool Held() { return gListener.paused || gListener.away; }
+// Applies a change of either hold; the voices follow the two together.
+void Hold(bool* which, bool on) {
+  if (*which == on) return;
+  bool was = Held();
+  *which = on;
+  if (was == Held()) return;
   double now = Time::realtimeSinceStartup();
-  gListener.paused = paused;
-  if (paused) {
+  if (Held()) {
     gListener.pausedAt = now;
     Voice::PauseAll();
   } else {
@@ -57,9 +64,17 @@ void setPause(bool paused) {
     Voice::ReleaseAll();
   }
 }
+// An app pause holds every sound and gives back exactly the listener it found.
+const bool kAppPause = [] {
+  Application::AddPauseListener([](bool paused) { Hold(&gListener.away, paused); });
+  return true;
+}();
+}  // namespace
+
+void setPause(bool paused) { Hold(&gListener.paused, paused); }
 
 double Clock() {
-  double now = gListener.paused ? gListener.pausedAt : Time::realtimeSinceStartup();
+  double now = Held() ? gListener.pausedAt : Time::realtimeSinceStartup();
   return now - gListener.pausedTotal;
 }
 

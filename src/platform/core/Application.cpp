@@ -1,10 +1,22 @@
 #include "platform/core/Application.h"
 
+#include <vector>
+
+#include "platform/core/EngineContext.h"
+#include "platform/core/Runtime.h"
+
 namespace platform::Application {
 namespace {
 bool gQuit = false;
 bool gHeadless = true;
 std::string gDataDir = ".";
+unsigned gAway = 0;
+bool gDelivered = false;  // the paused state components last heard
+bool gModal = false;
+std::vector<std::function<void(bool)>>& Listeners() {
+  static std::vector<std::function<void(bool)>> l;
+  return l;
+}
 }  // namespace
 void Quit() { gQuit = true; }
 bool quitRequested() { return gQuit; }
@@ -13,4 +25,37 @@ bool headless() { return gHeadless; }
 void SetHeadless(bool on) { gHeadless = on; }
 const std::string& dataDir() { return gDataDir; }
 void SetDataDir(const std::string& dir) { gDataDir = dir; }
+
+void SetAway(Away reason, bool away) {
+  unsigned bit = static_cast<unsigned>(reason);
+  gAway = away ? (gAway | bit) : (gAway & ~bit);
+}
+bool paused() { return gAway != 0; }
+void SetModal(bool on) { gModal = on; }
+bool modal() { return gModal; }
+bool framesHeld() { return paused() || gModal; }
+void AddPauseListener(std::function<void(bool)> listener) { Listeners().push_back(std::move(listener)); }
+
+void DeliverPause() {
+  bool now = paused();
+  if (now == gDelivered) return;
+  gDelivered = now;
+  for (auto& l : Listeners()) l(now);
+  Runtime::Get().scene().applicationPause(now);
+}
+
+namespace {
+const bool kReset = [] {
+  EngineContext::AddReset("app pause", [] { ResetPause(); });
+  return true;
+}();
+}  // namespace
+
+void ResetPause() {
+  gAway = 0;
+  gModal = false;
+  if (gDelivered)
+    for (auto& l : Listeners()) l(false);
+  gDelivered = false;
+}
 }  // namespace platform::Application

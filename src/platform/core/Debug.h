@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace platform {
@@ -11,7 +12,12 @@ struct LogEntry {
   std::string text;
 };
 
+// TEXT with every byte that is not part of valid UTF-8 written as \xNN, so
+// whatever reaches the log or a JSON writer is printable and encodable.
+std::string EscapeInvalidUtf8(std::string_view text);
+
 namespace Debug {
+// Lines are kept and echoed with invalid UTF-8 escaped (see above).
 void Log(const std::string& text);
 void LogError(const std::string& text);
 void LogWarning(const std::string& text);  // console only, logged as "log"

@@ -56,7 +56,10 @@ struct FieldCodec;
 namespace detail {
 inline float Num(const nlohmann::json& j) {
   if (!j.is_number()) throw FieldError("expected a number, got " + j.dump());
-  return j.get<float>();
+  // 1e39 and the like would become infinity, and poses NaN.
+  double d = j.get<double>();
+  if (!(d >= -3.4028234e38 && d <= 3.4028234e38)) throw FieldError("number out of range: " + j.dump());
+  return static_cast<float>(d);
 }
 inline void NeedArray(const nlohmann::json& j, size_t n, const char* what) {
   if (!j.is_array() || j.size() != n) throw FieldError(std::string("expected ") + what + ", got " + j.dump());

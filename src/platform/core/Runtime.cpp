@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/core/Application.h"
 #include "platform/core/Debug.h"
 #include "platform/core/EngineContext.h"
 #include "platform/core/SceneLoader.h"
@@ -90,6 +91,11 @@ void Runtime::Frame(float realDt) {
   t.frameCount++;
   t.unscaledDeltaTime = realDt;
   t.realtimeSinceStartup += realDt;
+  Application::DeliverPause();
+  if (Application::framesHeld()) {
+    heldFrame();
+    return;
+  }
   float scaled = std::min(realDt, t.maximumDeltaTime) * t.timeScale;
   t.deltaTime = scaled;
   t.time += scaled;
@@ -114,6 +120,21 @@ void Runtime::Frame(float realDt) {
   }
   scene_.processDestroyed();
   if (hooks.endFrame) hooks.endFrame();
+  if (hooks.betweenFrames) hooks.betweenFrames();
+}
+
+// Away or behind a dialog: the game stands still on its last picture, while
+// input and the screen-space UI (the dialog's buttons) go on.
+void Runtime::heldFrame() {
+  TimeState& t = Time::State();
+  t.deltaTime = 0;
+  if (hooks.pollInput) hooks.pollInput();
+  if (hooks.render) hooks.render();
+  if (hooks.beginGUI) hooks.beginGUI();
+  if (hooks.endGUI) hooks.endGUI();
+  scene_.processDestroyed();
+  if (hooks.endFrame) hooks.endFrame();
+  if (hooks.betweenFrames) hooks.betweenFrames();
 }
 
 void Runtime::Reset() { EngineContext::Get().Reset(); }

@@ -19,6 +19,7 @@ struct FrameHooks {
   std::function<void()> endGUI;
   std::function<void()> beforeEachGUI;  // before each component's OnGUI (the GUI's state resets)
   std::function<void()> endFrame;      // after everything, e.g. input's end-of-frame bookkeeping
+  std::function<void()> betweenFrames;  // last, held frames too: platform callbacks reach the game here
 };
 
 // The one running game: scene, clocks, scheduler, build list, scene loads.
@@ -56,6 +57,7 @@ class Runtime {
 
  private:
   void fixedSteps();
+  void heldFrame();
   // Declared first so it goes last: tearing the scene down stops sequences.
   Scheduler scheduler_;
   Scene scene_;

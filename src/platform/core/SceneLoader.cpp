@@ -1,11 +1,13 @@
 #include "platform/core/SceneLoader.h"
 
 #include <algorithm>
-#include <fstream>
+#include <cmath>
+#include <limits>
 #include <map>
 #include <set>
 
 #include "platform/core/Assets.h"
+#include "platform/core/JsonFiles.h"
 #include "platform/core/Registry.h"
 #include "platform/core/Scene.h"
 
@@ -32,6 +34,9 @@ class Loader {
   LoadedScene run(const json& doc) {
     LoadedScene out;
     try {
+      // Before anything copies or prints a value: both recurse per level.
+      if (!NestedWithin(doc))
+        throw LoadError{"", "", "nested deeper than " + std::to_string(kMaxJsonDepth) + " levels"};
       if (!doc.is_object() || !doc.contains("objects") || !doc["objects"].is_array())
         throw LoadError{"", "objects", "expected {\"objects\": [...]}"};
       for (auto& [k, v] : doc.items())
@@ -102,12 +107,16 @@ class Loader {
     if (!list.is_array()) throw LoadError{"", "overlays", "expected a list of file names"};
     for (const json& name : list) {
       if (!name.is_string()) throw LoadError{"", "overlays", "expected a file name, got " + name.dump()};
+      // Overlays live beside the scene: a name never reaches outside its folder.
+      if (!IsPlainRelativeName(name.get<std::string>()))
+        throw LoadError{"", "overlays", name.dump() + " is not a file name inside the scene's folder"};
       auto path = sceneDir_ / name.get<std::string>();
+      json doc;
+      std::string problem;
+      if (!ReadJsonFile(path, &doc, &problem))
+        throw LoadError{"", "overlays", "cannot load overlay " + path.string() + ": " + problem};
       try {
-        std::ifstream in(path);
-        if (!in) throw LoadError{"", "overlays", "cannot open overlay " + path.string()};
-        json doc = json::parse(in, nullptr, false);
-        if (doc.is_discarded() || !doc.is_object()) throw LoadError{"", "", "not a JSON object"};
+        if (!doc.is_object()) throw LoadError{"", "", "not a JSON object"};
         for (auto& [k, v] : doc.items())
           if (k != "objects" && k != "attach") throw LoadError{"", k, "unknown key"};
         if (doc.contains("objects")) {
@@ -165,12 +174,16 @@ class Loader {
   }
 
   json loadPrefab(const std::string& name, const std::string& object) {
+    if (!IsPlainRelativeName(name))
+      throw LoadError{object, "prefab", json(name).dump() + " is not a prefab name inside the prefabs folder"};
     auto path = prefabDir_ / (name + ".json");
-    std::ifstream in(path);
-    if (!in) throw LoadError{object, "prefab", "no prefab \"" + name + "\""};
-    json p = json::parse(in, nullptr, false);
-    if (p.is_discarded() || !p.is_object())
-      throw LoadError{object, "prefab", "prefab \"" + name + "\" is not a JSON object"};
+    json p;
+    std::string problem;
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) throw LoadError{object, "prefab", "no prefab \"" + name + "\""};
+    if (!ReadJsonFile(path, &p, &problem))
+      throw LoadError{object, "prefab", "prefab \"" + name + "\" (" + path.string() + "): " + problem};
+    if (!p.is_object()) throw LoadError{object, "prefab", "prefab \"" + name + "\" is not a JSON object"};
     return p;
   }
 
@@ -209,6 +222,9 @@ class Loader {
   static Vector3 vec(const json& j, const std::string& obj, const char* field) {
     if (!j.is_array() || j.size() != 3 || !j[0].is_number() || !j[1].is_number() || !j[2].is_number())
       throw LoadError{obj, field, "expected [x, y, z], got " + j.dump()};
+    for (const json& x : j)
+      if (!std::isfinite(x.get<double>()) || std::fabs(x.get<double>()) > std::numeric_limits<float>::max())
+        throw LoadError{obj, field, "number out of range: " + j.dump()};
     return {j[0].get<float>(), j[1].get<float>(), j[2].get<float>()};
   }
 
@@ -317,10 +333,9 @@ LoadedScene LoadSceneJson(const json& doc, const std::string& label, const std::
 }
 
 LoadedScene LoadSceneFile(const std::filesystem::path& file, const std::filesystem::path& prefabDir) {
-  std::ifstream in(file);
-  if (!in) return {{}, file.string() + ": cannot open the scene file"};
-  json doc = json::parse(in, nullptr, false);
-  if (doc.is_discarded()) return {{}, file.string() + ": not valid JSON"};
+  json doc;
+  std::string problem;
+  if (!ReadJsonFile(file, &doc, &problem)) return {{}, file.string() + ": cannot load the scene file: " + problem};
   return LoadSceneJson(doc, file.string(), prefabDir);
 }
 

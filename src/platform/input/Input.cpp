@@ -49,7 +49,7 @@ const bool kReset = [] {
 
 const std::set<std::string> kKnownKeys = {
     "space", "escape", "return", "backspace", "tab", "left", "right", "up", "down", "left shift", "right shift",
-    "f11",   "f12",    "back",   "a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k", "l", "m", "n", "o", "p",
+    "f3",    "f11",    "f12",    "back",   "a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k", "l", "m", "n", "o", "p",
     "q",     "r",      "s",      "t", "u", "v", "w", "x", "y", "z", "0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
 
 float KeyTarget(const char* plus1, const char* plus2, const char* minus1, const char* minus2) {

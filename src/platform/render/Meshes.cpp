@@ -24,9 +24,15 @@ std::shared_ptr<Mesh> Add(const std::string& id, MeshData data) {
     Debug::LogError("Meshes: mesh \"" + id + "\" refused: " + why);
     return nullptr;
   }
-  auto mesh = std::make_shared<Mesh>(std::move(data), id);
-  Table()[id] = mesh;
-  return mesh;
+  // An id given again changes the mesh in place, so whatever already draws it
+  // shows the new one (a kit changed in the menu).
+  std::shared_ptr<Mesh>& slot = Table()[id];
+  if (slot) {
+    slot->SetData(std::move(data));
+    return slot;
+  }
+  slot = std::make_shared<Mesh>(std::move(data), id);
+  return slot;
 }
 
 std::shared_ptr<Mesh> Get(const std::string& id) {

@@ -14,20 +14,20 @@ namespace platform::RenderModule {
 namespace {
 std::unique_ptr<Renderer> gRenderer;
 Config gConfig;
-bool gShotTaken = false;
+std::vector<bool> gShotTaken;  // by screenshot
 }  // namespace
 
 bool Start(const Config& config, std::string* error) {
   gConfig = config;
-  gShotTaken = false;
+  gShotTaken.assign(config.screenshots.size(), false);
   FrameHooks& hooks = Runtime::Get().hooks;
   hooks.animate = [] { AnimationSystem::Advance(Time::deltaTime()); };
   if (!config.windowed) {
     AnimationSystem::SetPosing(false);
     hooks.render = nullptr;
-    if (!config.screenshotFile.empty()) {
-      Debug::LogError("--screenshot needs a window; " + config.screenshotFile + " is not saved in a headless run");
-      gShotTaken = true;
+    for (size_t i = 0; i < config.screenshots.size(); ++i) {
+      Debug::LogError("--screenshot needs a window; " + config.screenshots[i].file + " is not saved in a headless run");
+      gShotTaken[i] = true;
     }
     return true;
   }
@@ -43,19 +43,21 @@ bool Start(const Config& config, std::string* error) {
 }
 
 void BeforePresent() {
-  if (!gShotTaken && !gConfig.screenshotFile.empty() && Time::realtimeSinceStartup() >= gConfig.screenshotAt) {
-    gShotTaken = true;
-    ScreenCapture::Request(gConfig.screenshotFile);
-  }
+  for (size_t i = 0; i < gConfig.screenshots.size(); ++i)
+    if (!gShotTaken[i] && Time::realtimeSinceStartup() >= gConfig.screenshots[i].at) {
+      gShotTaken[i] = true;
+      ScreenCapture::Request(gConfig.screenshots[i].file);
+    }
   ScreenCapture::ServePending();
 }
 
 void Stop() {
-  if (!gShotTaken && !gConfig.screenshotFile.empty())
-    Debug::LogError("--screenshot: the run ended at " + std::to_string(Time::realtimeSinceStartup()) +
-                    " s, before --at " + std::to_string(gConfig.screenshotAt) + "; " + gConfig.screenshotFile +
-                    " not saved");
-  gShotTaken = true;
+  for (size_t i = 0; i < gConfig.screenshots.size(); ++i)
+    if (!gShotTaken[i])
+      Debug::LogError("--screenshot: the run ended at " + std::to_string(Time::realtimeSinceStartup()) +
+                      " s, before --at " + std::to_string(gConfig.screenshots[i].at) + "; " +
+                      gConfig.screenshots[i].file + " not saved");
+  gShotTaken.assign(gShotTaken.size(), true);
   FrameHooks& hooks = Runtime::Get().hooks;
   hooks.animate = nullptr;
   hooks.render = nullptr;

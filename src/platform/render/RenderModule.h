@@ -3,13 +3,17 @@
 // renderer on the window's context; headless, a null renderer (nothing is
 // drawn, clips still advance so the game can read them).
 #include <string>
+#include <vector>
 
 namespace platform::RenderModule {
 
+struct Shot {
+  std::string file;  // --screenshot FILE --at T
+  float at = 0;
+};
 struct Config {
   bool windowed = false;
-  std::string screenshotFile;  // --screenshot FILE --at T
-  float screenshotAt = 0;
+  std::vector<Shot> screenshots;  // each taken once, at the first frame at or after its time
 };
 
 // Fills the frame hooks animate and render. False, with one line in `error`,

@@ -89,6 +89,19 @@ std::string ParseSettings(const std::string& text, Values& out) {
   return {};
 }
 
+
+// Where a bad file goes: FILE.bad, or FILE.bad.2, .bad.3, ... when earlier
+// ones are there, so a second bad file never replaces the first.
+std::filesystem::path FreeBadName(const std::filesystem::path& file) {
+  std::filesystem::path bad = file;
+  bad += ".bad";
+  std::error_code ec;
+  for (int n = 2; std::filesystem::exists(bad, ec) && n < 1000; ++n) {
+    bad = file;
+    bad += ".bad." + std::to_string(n);
+  }
+  return bad;
+}
 }  // namespace
 
 SettingsStore::SettingsStore() = default;
@@ -125,12 +138,27 @@ SettingsStore& SettingsStore::operator=(SettingsStore&& other) noexcept {
 
 void SettingsStore::Load() {
   const std::filesystem::path& path = *file_;
+  // A save cut off by a kill leaves its temporary file behind; the real one
+  // is whole either way, so the leftover only takes space.
+  std::filesystem::path tmp = path;
+  tmp += ".tmp";
+  std::error_code ec;
+  std::filesystem::remove(tmp, ec);
+
   std::string text;
   std::string problem;
-  ReadResult read = ReadWholeFile(path, text, problem);
-  if (read == ReadResult::Missing) return;
+  ReadResult read = ReadResult::Ok;
+  // Settings are a few keys; a huge file is not ours and would cost several
+  // times its size in memory to parse.
+  uintmax_t size = std::filesystem::file_size(path, ec);
+  if (!ec && size > kMaxFileBytes) {
+    problem = "larger than " + std::to_string(kMaxFileBytes) + " bytes";
+  } else {
+    read = ReadWholeFile(path, text, problem);
+    if (read == ReadResult::Missing) return;
+  }
   Values values;
-  if (read == ReadResult::Ok) {
+  if (read == ReadResult::Ok && problem.empty()) {
     problem = ParseSettings(text, values);
     if (problem.empty()) {
       ints_ = std::move(values.ints);
@@ -140,9 +168,8 @@ void SettingsStore::Load() {
   }
   // Keep the bad file for inspection and start over; the next flush writes a
   // fresh one rather than failing on every launch.
-  std::filesystem::path bad = path;
-  bad += ".bad";
-  std::error_code ec;
+  std::filesystem::path bad = FreeBadName(path);
+  ec.clear();
   std::filesystem::rename(path, bad, ec);
   std::string outcome = ec ? "; could not move it to " + bad.string() + ": " + ec.message()
                            : "; moved it to " + bad.string();

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -18,12 +19,15 @@ namespace platform {
 class SettingsStore {
  public:
   static constexpr const char* kFileName = "settings.json";
+  // A larger file is set aside like a corrupt one.
+  static constexpr uintmax_t kMaxFileBytes = 1 << 20;
 
   // In memory only: nothing is read or written, Flush() just marks it clean.
   SettingsStore();
   // Loads DATA_DIR/settings.json; a missing file means no values. A file that
-  // cannot be read or holds anything but valid settings is moved to
-  // settings.json.bad with one logged error, and the store starts empty.
+  // cannot be read, holds anything but valid settings or is larger than
+  // kMaxFileBytes is moved to settings.json.bad with one logged error, and
+  // the store starts empty. A settings.json.tmp left by a killed save is removed.
   explicit SettingsStore(const std::filesystem::path& dataDir);
   static SettingsStore Open(const std::filesystem::path& dataDir);
 

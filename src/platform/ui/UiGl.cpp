@@ -129,7 +129,11 @@ bool Init(std::string* error) {
   return true;
 }
 
-void Draw(const DrawList& list) {
+void Draw(const DrawList& list) { DrawAt(list, list.width, list.height); }
+
+// The list is laid out for its screen; a larger target stretches it, and the
+// clip rectangles with it.
+void DrawAt(const DrawList& list, int targetWidth, int targetHeight) {
   GlState& s = G();
   if (!s.ready) {
     if (s.failed) return;
@@ -143,7 +147,9 @@ void Draw(const DrawList& list) {
   if (list.width <= 0 || list.height <= 0) return;
   BuildUiMesh(list, &s.mesh);
   if (s.mesh.vertices.empty()) return;
-  glViewport(0, 0, list.width, list.height);
+  if (targetWidth <= 0 || targetHeight <= 0) return;
+  const float kx = static_cast<float>(targetWidth) / list.width, ky = static_cast<float>(targetHeight) / list.height;
+  glViewport(0, 0, targetWidth, targetHeight);
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   glDepthMask(GL_FALSE);
@@ -165,8 +171,8 @@ void Draw(const DrawList& list) {
     if (b.clipped) {
       glEnable(GL_SCISSOR_TEST);
       // GL's scissor has its origin at the bottom left.
-      glScissor(static_cast<GLint>(b.clip.x), static_cast<GLint>(list.height - (b.clip.y + b.clip.height)),
-                static_cast<GLsizei>(b.clip.width), static_cast<GLsizei>(b.clip.height));
+      glScissor(static_cast<GLint>(b.clip.x * kx), static_cast<GLint>((list.height - (b.clip.y + b.clip.height)) * ky),
+                static_cast<GLsizei>(b.clip.width * kx), static_cast<GLsizei>(b.clip.height * ky));
     } else {
       glDisable(GL_SCISSOR_TEST);
     }

@@ -19,6 +19,8 @@ void SetTextureSource(TextureSource source);
 // Makes the GL objects (a context must be current); false with one line in `error`.
 bool Init(std::string* error);
 void Draw(const DrawList& list);
+// The same list stretched over a target of another size (a larger screenshot).
+void DrawAt(const DrawList& list, int targetWidth, int targetHeight);
 // Registers Draw as the draw list's presenter (initialising on first use).
 void UseAsPresenter();
 void Shutdown();  // the context must still be current

@@ -4,6 +4,7 @@
 #include "platform/app/App.h"
 #include "platform/input/Gamepad.h"
 #include "platform/input/GamepadSdl.h"
+#include "platform/render/ScreenCapture.h"
 #include "platform/render/Textures.h"
 #include "platform/services/Backends.h"
 #include "platform/ui/UiGl.h"
@@ -16,6 +17,9 @@ namespace platform {
 void RegisterAppModule(AppModule module) __attribute__((weak));
 namespace Textures {
 std::shared_ptr<const Texture> Get(const std::string& id) __attribute__((weak));
+}
+namespace ScreenCapture {
+void SetOverlay(std::function<void(int width, int height)> draw) __attribute__((weak));
 }
 
 namespace {
@@ -36,6 +40,9 @@ bool Start(const Options& opt, std::string*) {
   if (opt.headless) return true;
   ui::UiGl::SetTextureSource(RegistryTexture);
   ui::UiGl::UseAsPresenter();
+  // A larger screenshot draws the UI again over its larger frame.
+  if (&ScreenCapture::SetOverlay)
+    ScreenCapture::SetOverlay([](int w, int h) { ui::UiGl::DrawAt(ui::CurrentDrawList(), w, h); });
   Services::UseDesktopBackends();
   UseSdlGamepad();
   return true;
@@ -43,6 +50,7 @@ bool Start(const Options& opt, std::string*) {
 
 void Stop() {
   ui::SetPresenter(nullptr);
+  if (&ScreenCapture::SetOverlay) ScreenCapture::SetOverlay(nullptr);
   ui::UiGl::Shutdown();
   Services::UseNullBackends();
   SetGamepadPoller(nullptr);

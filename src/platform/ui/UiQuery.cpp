@@ -76,15 +76,17 @@ std::vector<UiElement> VisibleElements() {
 }
 
 std::optional<Vector2> TapPoint(const std::string& action) {
+  // Hits are from the last pass: what went since then is skipped, not followed.
   for (const Hit& h : UiSystem::Hits()) {
-    if (!h.handles || !h.object || !h.object->activeInHierarchy()) continue;
+    if (!h.handles || !h.live || !h.object->activeInHierarchy()) continue;
     std::string own = ActionOf(h.object);
     if (own == action || (own.empty() && h.object->name == action)) {
       Rect r = ToTouch(h.screen);
       Vector2 centre{r.x + r.width / 2, r.y + r.height / 2};
       // Only what a finger there would actually press: nothing drawn over it.
       for (const Hit& top : UiSystem::Hits()) {
-        if (!top.screen.Contains({centre.x, static_cast<float>(Input::screenHeight()) - centre.y})) continue;
+        if (!top.live || !top.screen.Contains({centre.x, static_cast<float>(Input::screenHeight()) - centre.y}))
+          continue;
         if (top.object == h.object) return centre;
         break;
       }

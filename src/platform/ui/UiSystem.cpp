@@ -288,6 +288,7 @@ void BeginGUI() {
   DrawScreenElements(dl, hits);
   DrawCanvases(dl, hits);
   std::reverse(hits.begin(), hits.end());
+  for (Hit& h : hits) h.live = h.object;
   U().hits = std::move(hits);
   U().hitsLoad = Runtime::Get().sceneLoads;
   DeliverTouches();

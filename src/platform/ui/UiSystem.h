@@ -5,6 +5,7 @@
 #include <functional>
 #include <vector>
 
+#include "platform/core/Ref.h"
 #include "platform/math/Math.h"
 
 namespace platform {
@@ -18,6 +19,7 @@ struct Hit {
   Rect screen;          // pixels, origin top left
   GameObject* object;   // receives the pointer calls
   bool handles = false;  // a Button or Touchable: pressed and clicked; else it only blocks
+  Ref<GameObject> live;  // `object` while it lasts: a button may destroy its own overlay before the next pass
 };
 
 namespace UiSystem {

@@ -299,6 +299,18 @@ TEST_F(Binary, ARecordingWithABadHeaderIsRefusedNamingTheField) {
   EXPECT_THAT(r.err, HasSubstr("\"steps\""));
 }
 
+TEST_F(Binary, EveryScreenshotAskedForIsSaved) {
+  const std::string a = (dir_ / "a.png").string(), b = (dir_ / "b.png").string();
+  Outcome r = Start({"--scene", Fixture("core_dump_scene.json"), "--dt", "0.05", "--frames", "30", "--screenshot", a,
+                     "--at", "0.2", "--screenshot", b, "--at", "1"});
+  EXPECT_EQ(r.code, 0) << r.err;
+  for (const std::string& f : {a, b}) {
+    const std::string png = ReadFile(f);
+    ASSERT_GT(png.size(), 8u) << f << " was not saved";
+    EXPECT_EQ(png.substr(1, 3), "PNG") << f;
+  }
+}
+
 TEST_F(Binary, HelpListsTheOptions) {
   Outcome r = Start({"--help"}, false);
   EXPECT_EQ(r.code, 0);

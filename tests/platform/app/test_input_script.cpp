@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/core/Application.h"
 #include "platform/core/Debug.h"
 #include "platform/core/DebugActions.h"
 #include "platform/core/GameObject.h"
@@ -42,7 +43,7 @@ class InputScriptTest : public ::testing::Test {
 
 struct BadScript {
   const char* what;
-  const char* text;
+  std::string text;
   std::vector<const char*> mentions;
 };
 void PrintTo(const BadScript& b, std::ostream* os) { *os << b.what; }
@@ -79,8 +80,28 @@ INSTANTIATE_TEST_SUITE_P(
         BadScript{"SetNotText", R"([{"t": 0, "set": true}])", {"Class.field=VALUE"}},
         BadScript{"PlaceWithoutAt", R"([{"t": 0, "place": "Ball"}])", {"\"at\""}},
         BadScript{"PushBadVelocity", R"([{"t": 0, "push": "Ball", "velocity": [0, 0]}])", {"\"velocity\""}},
-        BadScript{"UnknownEvent", R"([{"t": 0, "jump": true}])", {"event 0", "unknown event"}}),
+        BadScript{"AppPhase", R"([{"t": 0, "app": "minimise"}])", {"event 0", "pause or resume"}},
+        BadScript{"UnknownEvent", R"([{"t": 0, "jump": true}])", {"event 0", "unknown event"}},
+        // A value is copied while it is read, which recurses per level.
+        BadScript{"DeeplyNestedValue",
+                  R"([{"t": 0, "touch": "began", "id": 0, "x": )" + std::string(100000, '[') +
+                      std::string(100000, ']') + R"(, "y": 1}])",
+                  {"nested deeper than"}}),
     [](const auto& info) { return std::string(info.param.what); });
+
+// The app sent away and brought back, as a minimise and restore would.
+TEST_F(InputScriptTest, AppPauseAndResumeApplyAtTheirTime) {
+  platform::InputScript script;
+  std::string error;
+  ASSERT_TRUE(script.parse(json::parse(R"([{"t": 0.5, "app": "pause"}, {"t": 1.0, "app": "resume"}])"), "in", &error))
+      << error;
+  script.applyDue(0.4f);
+  EXPECT_FALSE(platform::Application::paused());
+  script.applyDue(0.5f);
+  EXPECT_TRUE(platform::Application::paused());
+  script.applyDue(1.0f);
+  EXPECT_FALSE(platform::Application::paused());
+}
 
 TEST_F(InputScriptTest, UnreadableOrMalformedFileNamesTheFile) {
   platform::InputScript script;
@@ -93,6 +114,9 @@ TEST_F(InputScriptTest, UnreadableOrMalformedFileNamesTheFile) {
   EXPECT_THAT(error, HasSubstr(path.string()));
   EXPECT_THAT(error, HasSubstr("JSON"));
   std::filesystem::remove(path);
+  // A folder opens like a file and throws on the first read.
+  EXPECT_FALSE(script.load(std::filesystem::temp_directory_path().string(), &error));
+  EXPECT_THAT(error, HasSubstr("directory"));
 }
 
 TEST_F(InputScriptTest, TimedSetAndPlaceApplyAtTheFirstFrameAtOrAfterTheirTime) {

@@ -22,7 +22,7 @@ TEST(Options, EveryOptionParses) {
                      "--seed", "9", "--data-dir", "/tmp/d", "--input", "in.json", "--autoplay", "--set",
                      "Manager.pause=true", "--place", "Ball=20,0.2,36.5", "--push", "Ball=0,0,-6", "--ads", "nofill",
                      "--quick-half", "--clock", "2024-06-01T20:00:00", "--dump", "-", "--trace", "t.jsonl",
-                     "--every", "10", "--screenshot", "s.png", "--at", "1.5"},
+                     "--every", "10", "--screenshot", "s.png", "--at", "1.5", "--size", "2400x1080"},
                     &o, &error))
       << error;
   EXPECT_TRUE(o.headless);
@@ -47,8 +47,10 @@ TEST(Options, EveryOptionParses) {
   EXPECT_EQ(o.dumpFile, "-");
   EXPECT_EQ(o.traceFile, "t.jsonl");
   EXPECT_EQ(o.traceEvery, 10);
-  EXPECT_EQ(o.screenshotFile, "s.png");
-  EXPECT_FLOAT_EQ(o.screenshotAt, 1.5f);
+  ASSERT_EQ(o.screenshots.size(), 1u);
+  EXPECT_EQ(o.screenshots[0].file, "s.png");
+  EXPECT_FLOAT_EQ(o.screenshots[0].at, 1.5f);
+  EXPECT_EQ(o.size, std::make_pair(2400, 1080));
 }
 
 TEST(Options, DefaultsAndNamesWithEquals) {
@@ -92,9 +94,12 @@ INSTANTIATE_TEST_SUITE_P(
                       BadArgs{{"--place", "Ball=1,2"}, "--place"}, BadArgs{{"--place", "=1,2,3"}, "--place"},
                       BadArgs{{"--push", "Ball=1,2,3,4"}, "--push"}, BadArgs{{"--push", "Ball=a,b,c"}, "--push"},
                       BadArgs{{"--ads", "maybe"}, "--ads"}, BadArgs{{"--ads"}, "--ads"},
-                      BadArgs{{"--every", "0"}, "--every"},
+                      BadArgs{{"--every", "0"}, "--every"}, BadArgs{{"--size", "1280"}, "--size"},
+                      BadArgs{{"--size", "10x10"}, "--size"}, BadArgs{{"--size", "1280x720x3"}, "--size"},
                       BadArgs{{"--dump"}, "--dump"}, BadArgs{{"--at", "-1"}, "--at"},
-                      BadArgs{{"--data-dir", ""}, "--data-dir"}));
+                      BadArgs{{"--data-dir", ""}, "--data-dir"},
+                      // Echoed text is quoted: a newline or a stray byte keeps to the one line.
+                      BadArgs{{"--bo\ngus"}, "\"--bo\\ngus\""}, BadArgs{{"--x\xFF"}, "\"--x\\\\xFF\""}));
 
 TEST(Options, AnAddedOptionParsesChecksAndShowsInTheUsage) {
   platform::AddOption({"--team-colour", "NAME", "the kit colour of the human side",
@@ -118,6 +123,21 @@ TEST(Options, AnAddedOptionParsesChecksAndShowsInTheUsage) {
   EXPECT_THAT(error, HasSubstr("--team-colour"));
   EXPECT_THAT(platform::UsageText(), HasSubstr("--team-colour NAME"));
   EXPECT_THAT(platform::UsageText(), HasSubstr("an empty stadium"));
+}
+
+TEST(Options, ScreenshotsPairWithTheirTimes) {
+  platform::Options o;
+  std::string error;
+  ASSERT_TRUE(Parse({"--screenshot", "a.png", "--at", "1", "--at", "3", "--screenshot", "b.png", "--screenshot",
+                     "c.png"},
+                    &o, &error))
+      << error;
+  ASSERT_EQ(o.screenshots.size(), 3u);
+  EXPECT_EQ(o.screenshots[0].file, "a.png");
+  EXPECT_FLOAT_EQ(o.screenshots[0].at, 1);
+  EXPECT_EQ(o.screenshots[1].file, "b.png");  // an --at before its screenshot
+  EXPECT_FLOAT_EQ(o.screenshots[1].at, 3);
+  EXPECT_FLOAT_EQ(o.screenshots[2].at, 0);  // untimed: the first frame
 }
 
 TEST(Options, UsageListsEveryOption) {

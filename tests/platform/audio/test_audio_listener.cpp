@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "AudioFixture.h"
+#include "platform/core/Application.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Statics.h"
 
@@ -26,6 +27,28 @@ TEST_F(AudioListenerTest, PauseHoldsPlayingSourcesWhereTheyWere) {
   EXPECT_TRUE(s->isPlaying());
   Advance(0.015625f);
   EXPECT_FALSE(s->isPlaying()) << "the rest of the clip, and no more, after the release";
+}
+
+// The app away (an ad over it, a minimised window) holds every sound and
+// gives back the listener exactly as it found it, paused or not.
+TEST_F(AudioListenerTest, AnAppPauseHoldsSoundsAndLeavesTheListenersOwnPauseAlone) {
+  for (bool listenerPaused : {false, true}) {
+    Runtime::Get().Reset();
+    AudioSource* s = AddSource("Source");
+    s->Play();
+    Advance(0.25f);
+    AudioListener::setPause(listenerPaused);
+    Application::SetAway(Application::Away::Overlay, true);
+    Advance(1);
+    // The pause reaches the sound at the start of the next frame.
+    const float held = listenerPaused ? 0.25f : 0.25f + 1.0f / 64;
+    EXPECT_FLOAT_EQ(s->time(), held);
+    EXPECT_EQ(AudioListener::pause(), listenerPaused);
+    Application::SetAway(Application::Away::Overlay, false);
+    Advance(0.125f);
+    EXPECT_EQ(AudioListener::pause(), listenerPaused);
+    EXPECT_FLOAT_EQ(s->time(), listenerPaused ? held : held + 0.125f - 1.0f / 64);
+  }
 }
 
 TEST_F(AudioListenerTest, SourceStartedWhilePausedWaitsAtItsBeginning) {

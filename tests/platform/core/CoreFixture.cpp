@@ -12,6 +12,7 @@ namespace coretest {
 REGISTER_COMPONENT(Probe) {
   r.field("label", &Probe::label)
       .field("count", &Probe::count)
+      .field("weight", &Probe::weight)
       .field("target", &Probe::target)
       .field("buddy", &Probe::buddy)
       .method("Ping", &Probe::Ping)

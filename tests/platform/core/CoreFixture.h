@@ -24,11 +24,12 @@ std::vector<std::string> Lifecycle();
 std::vector<std::string> Matching(const std::string& prefix);
 
 // Notes every handler as "<label>.<Handler>". Registered as "Probe" with the
-// fields `label`, `count`, `target` and `buddy` and the methods "Ping" and "Echo".
+// fields `label`, `count`, `weight`, `target` and `buddy` and the methods "Ping" and "Echo".
 class Probe : public platform::Component {
  public:
   std::string label = "P";
   int count = 0;
+  float weight = 0;
   platform::Ref<platform::GameObject> target;
   platform::Ref<Probe> buddy;
   int pings = 0;

@@ -2,6 +2,8 @@
 // clocks a frame advances.
 #include <gmock/gmock.h>
 
+#include <nlohmann/json.hpp>
+
 #include "CoreFixture.h"
 
 namespace coretest {
@@ -47,6 +49,29 @@ TEST_F(DebugLog, EchoGoesToStderrWhenStdoutCarriesTheDump) {
   Debug::SetEcho(false);
   EXPECT_EQ(out, "to stdout\n");
   EXPECT_EQ(err, "error: to stderr\nmoved to stderr\n");
+}
+
+TEST_F(DebugLog, BytesThatAreNotUtf8AreKeptEscaped) {
+  struct Case {
+    std::string in, kept;
+  };
+  const Case cases[] = {
+      {"plain", "plain"},
+      {"caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80", "caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80"},  // 2, 3, 4 bytes
+      {"bad \xFF\xFE end", "bad \\xFF\\xFE end"},
+      {"cut \xE2\x82", "cut \\xE2\\x82"},                    // a sequence the text ends inside
+      {"lone \x80 tail", "lone \\x80 tail"},                     // a continuation byte alone
+      {"overlong \xC0\xAF", "overlong \\xC0\\xAF"},           // '/' in two bytes
+      {"surrogate \xED\xA0\x80", "surrogate \\xED\\xA0\\x80"},
+      {"too high \xF4\x90\x80\x80", "too high \\xF4\\x90\\x80\\x80"},
+  };
+  for (const Case& c : cases) {
+    Debug::Clear();
+    Debug::LogError(c.in);
+    ASSERT_EQ(Debug::Entries().size(), 1u);
+    EXPECT_EQ(Debug::Entries()[0].text, c.kept) << c.in;
+    EXPECT_NO_THROW((void)nlohmann::json(Debug::Entries()[0].text).dump()) << c.in;
+  }
 }
 
 using Clocks = EngineTest;

@@ -1,5 +1,5 @@
 // The engine layer knows no game: no file under src/platform names a game
-// class (a registered component or a class a game folder defines), a tag
+// class (a registered component or a class a game folder's header defines), a tag
 // the scenes use, or a scene. Game code reaches the engine through
 // registration, never the other way round.
 #include <gmock/gmock.h>
@@ -55,6 +55,7 @@ std::set<std::string> GameClasses() {
     for (const fs::path& p : Files(dir.path(), IsSource)) {
       const std::string text = Read(p);
       for (const std::string& n : Matches(text, kRegistered)) game.insert(n);
+      if (p.extension() != ".h") continue;  // a .cpp's own helper types are no one else's to name
       for (const std::string& n : Matches(text, kClassDef))
         if (!engine.count(n)) game.insert(n);  // a game class that shares an engine name is the engine's word
     }

@@ -2,6 +2,8 @@
 // file, the object and the field while the running scene stays as it was.
 #include <gmock/gmock.h>
 
+#include <fstream>
+
 #include "CoreFixture.h"
 #include "platform/core/Assets.h"
 
@@ -76,7 +78,7 @@ TEST_F(SceneFiles, SceneFileNamedByPath) {
 
 struct BadScene {
   const char* what;
-  const char* text;
+  std::string text;  // "@assets" stands for the test's asset folder
   std::vector<const char*> mentions;  // besides the file name
 };
 
@@ -87,7 +89,12 @@ class SceneErrors : public EngineTest, public ::testing::WithParamInterface<BadS
 TEST_P(SceneErrors, NameFileObjectAndFieldAndLeaveTheRunningSceneAlone) {
   WritePrefab("Box", R"({"name": "Box", "components": [{"type": "Probe"}]})");
   WriteScene("Good", R"({"objects": [{"name": "Keep", "components": [{"type": "Probe", "fields": {"label": "keep"}}]}]})");
-  WriteScene("Bad", GetParam().text);
+  // Valid files outside the scenes and prefabs folders, which no name may reach.
+  std::ofstream(assets_ / "LoosePrefab.json") << R"({"name": "Loose"})";
+  std::ofstream(assets_ / "loose-overlay.json") << R"({"objects": []})";
+  std::string text = GetParam().text;
+  for (size_t at; (at = text.find("@assets")) != std::string::npos;) text.replace(at, 7, assets_.string());
+  WriteScene("Bad", text);
   ASSERT_TRUE(rt().LoadSceneNow("Good"));
   Frames(1);
   Journal().clear();
@@ -160,7 +167,33 @@ INSTANTIATE_TEST_SUITE_P(
         BadScene{"ComponentTypeNotTextOverAPrefab",
                  R"({"objects": [{"name": "Crate", "prefab": "Box", "components": [{"type": 5}]}]})",
                  {"object \"Crate\"", "\"type\""}},
-        BadScene{"ObjectNameNotText", R"({"objects": [{"name": 12}]})", {"field \"name\""}}),
+        BadScene{"ObjectNameNotText", R"({"objects": [{"name": 12}]})", {"field \"name\""}},
+        // Numbers past float range would become infinity, and poses NaN.
+        BadScene{"PositionPastFloatRange", R"({"objects": [{"name": "Ball", "position": [1e39, 0, 0]}]})",
+                 {"object \"Ball\"", "field \"position\"", "out of range"}},
+        BadScene{"FieldPastFloatRange",
+                 R"({"objects": [{"name": "Ball", "components": [{"type": "Probe", "fields": {"weight": -1e39}}]}]})",
+                 {"object \"Ball\"", "field \"Probe.weight\"", "out of range"}},
+        // Copying or printing a value recurses per level: a deep one anywhere is refused first.
+        BadScene{"DeeplyNestedFieldValue",
+                 R"({"objects": [{"name": "Ball", "components": [{"type": "Probe", "fields": {"label": )" +
+                     std::string(100000, '[') + std::string(100000, ']') + "}}]}]}",
+                 {"nested deeper than"}},
+        BadScene{"DeeplyNestedUnknownKey",
+                 R"({"objects": [{"name": "Ball", "extra": )" + std::string(100000, '[') + std::string(100000, ']') + "}]}",
+                 {"nested deeper than"}},
+        // Names stay inside their folder, like asset ids.
+        BadScene{"PrefabOutsideItsFolder", R"({"objects": [{"name": "Ball", "prefab": "../LoosePrefab"}]})",
+                 {"object \"Ball\"", "field \"prefab\"", "../LoosePrefab"}},
+        BadScene{"PrefabByAbsolutePath", R"({"objects": [{"name": "Ball", "prefab": "@assets/LoosePrefab"}]})",
+                 {"object \"Ball\"", "field \"prefab\""}},
+        BadScene{"OverlayOutsideItsFolder", R"({"objects": [], "overlays": ["../loose-overlay.json"]})",
+                 {"field \"overlays\"", "../loose-overlay.json"}},
+        BadScene{"OverlayByAbsolutePath", R"({"objects": [], "overlays": ["@assets/loose-overlay.json"]})",
+                 {"field \"overlays\""}},
+        BadScene{"OverlayNamedNothing", R"({"objects": [], "overlays": [""]})", {"field \"overlays\""}},
+        BadScene{"OverlayThatIsAFolder", R"({"objects": [], "overlays": ["."]})",
+                 {"field \"overlays\"", "directory"}}),
     [](const auto& info) { return std::string(info.param.what); });
 
 }  // namespace

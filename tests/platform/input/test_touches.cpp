@@ -168,7 +168,7 @@ TEST_F(Touches, KeysDownForOneFrame) {
 }
 
 TEST_F(Touches, KeyNames) {
-  for (const char* k : {"space", "k", "p", "escape", "a", "b", "c", "w", "s", "d", "left", "right", "up", "down"})
+  for (const char* k : {"space", "k", "p", "f3", "escape", "a", "b", "c", "w", "s", "d", "left", "right", "up", "down"})
     EXPECT_TRUE(Input::IsKnownKey(k)) << k;
   for (const char* k : {"", "Space", "spacebar", "ctrl+k"}) EXPECT_FALSE(Input::IsKnownKey(k)) << k;
   EXPECT_FALSE(Input::GetKey("no such key"));

@@ -103,6 +103,20 @@ TEST_F(MeshTest, RegistryHoldsAddedMeshesAndPrimitivesAndRefusesBrokenOnes) {
   EXPECT_FALSE(Meshes::Exists("broken"));
 }
 
+TEST_F(MeshTest, AddingAnIdAgainChangesTheMeshThatIsAlreadyDrawn) {
+  MeshData tri;
+  tri.positions = {{0, 0, 0}, {0, 1, 0}, {1, 0, 0}};
+  tri.indices = {0, 1, 2};
+  auto first = Meshes::Add("kit", tri);
+  const unsigned before = first->version();
+  tri.positions[2] = {2, 0, 0};
+  auto second = Meshes::Add("kit", tri);
+  // A renderer holding the first keeps the same mesh and sees the new shape.
+  EXPECT_EQ(second, first);
+  EXPECT_GT(first->version(), before);
+  EXPECT_EQ(first->data().positions[2], Vector3(2, 0, 0));
+}
+
 TEST_F(MeshTest, RewrittenVerticesGetNewNormalsAndANewVersion) {
   // A net-like grid facing +y; pushing its middle vertex down tilts the
   // normals around it toward the middle, and leaves far corners upright.

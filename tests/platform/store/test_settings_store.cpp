@@ -169,6 +169,8 @@ const CorruptCase kCorruptCases[] = {
     {"int_beyond_64_bits", R"({"int": {"keep": 1, "Level": 99999999999999999999}})", "int.\"Level\" is number"},
     {"unknown_section", R"({"int": {"keep": 1}, "float": {}})", "unknown section \"float\""},
     {"key_in_both", R"({"int": {"keep": 1}, "string": {"keep": "1"}})", "\"keep\" is in both sections"},
+    // The parser quotes the bad bytes; the log keeps them escaped, or the dump could not be written.
+    {"not_utf8", "{\"int\": {\"keep\": 1, \"Lev\xFF\": 3}}", "\\xFF"},
 };
 
 class CorruptFileTest : public SettingsStoreTest, public ::testing::WithParamInterface<CorruptCase> {};
@@ -198,6 +200,41 @@ TEST_P(CorruptFileTest, IsMovedAsideWithOneErrorAndTheStoreStartsEmpty) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, CorruptFileTest, ::testing::ValuesIn(kCorruptCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SettingsStoreTest, EachBadFileIsKeptUnderANumberOfItsOwn) {
+  const std::vector<std::string> bad = {"{not json", "[1]", R"({"int": {"a": "b"}})"};
+  for (const std::string& text : bad) {
+    WriteText(file(), text);
+    SettingsStore::Open(dir_);
+  }
+  EXPECT_EQ(ReadText(dir_ / "settings.json.bad"), bad[0]);
+  EXPECT_EQ(ReadText(dir_ / "settings.json.bad.2"), bad[1]);
+  EXPECT_EQ(ReadText(dir_ / "settings.json.bad.3"), bad[2]);
+  std::vector<std::string> errors = Errors();
+  ASSERT_EQ(errors.size(), 3u);
+  EXPECT_NE(errors[2].find("settings.json.bad.3"), std::string::npos) << errors[2];
+}
+
+TEST_F(SettingsStoreTest, OversizedFileIsMovedAsideUnread) {
+  const std::string text = R"({"string": {"blob": ")" + std::string(SettingsStore::kMaxFileBytes, 'x') + "\"}}";
+  WriteText(file(), text);
+  SettingsStore store = SettingsStore::Open(dir_);
+  EXPECT_FALSE(store.HasKey("blob"));
+  EXPECT_FALSE(fs::exists(file()));
+  EXPECT_EQ(fs::file_size(dir_ / "settings.json.bad"), text.size());
+  std::vector<std::string> errors = Errors();
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("larger than"), std::string::npos) << errors[0];
+}
+
+TEST_F(SettingsStoreTest, TemporaryFileOfAKilledSaveIsRemovedOnTheNextStart) {
+  WriteText(file(), R"({"int": {"Level": 3}})");
+  WriteText(dir_ / "settings.json.tmp", R"({"int": {"Lev)");
+  SettingsStore store = SettingsStore::Open(dir_);
+  EXPECT_EQ(store.GetInt("Level"), 3);
+  EXPECT_FALSE(fs::exists(dir_ / "settings.json.tmp"));
+  EXPECT_TRUE(Errors().empty());
+}
 
 TEST_F(SettingsStoreTest, SectionsMayBeMissingAndIntLimitsAreValid) {
   WriteText(file(), R"({"int": {"lo": -2147483648, "hi": 2147483647}})");

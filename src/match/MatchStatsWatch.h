@@ -1,0 +1,29 @@
+#pragma once
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
+
+class BallScript;
+
+// On the ball: every frame it closes a shot that someone has got hold of,
+// times stops of play and the longest spell two field players stand inside
+// each other, and notes how far the ball has ever been, for the match tally.
+class MatchStatsWatch final : public platform::Component {
+ public:
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+
+ private:
+  bool PlayStopped(const BallScript& ball) const;
+  void TimeContacts(float dt);
+
+  platform::Ref<BallScript> ball_;
+  std::vector<platform::Ref<platform::Transform>> fieldPlayers_;
+  std::vector<float> contact_;  // per pair, seconds closer than the contact distance
+  float stop_ = 0;
+  int seenGoals_ = 0;
+  bool goalSequence_ = false;  // from the ball entering a goal until play runs again
+};

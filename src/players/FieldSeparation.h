@@ -1,0 +1,22 @@
+#pragma once
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/Transform.h"
+
+// Field players of both sides never stand inside each other in open play:
+// after everybody has moved, any two whose centres are nearer than
+// kMinDistance are pushed apart along the line between them, each by half.
+// A ball carrier is pushed least, so chasers still reach the ball in front
+// of him. Set pieces place their players themselves and are left alone.
+class FieldSeparation final : public platform::Component {
+ public:
+  static constexpr float kMinDistance = 0.52f;  // a little over half a unit, float error included
+  static constexpr float kCarrierShare = 0.2f;  // of the overlap the ball carrier takes
+
+  void Start() override;
+  void LateUpdate() override;
+
+ private:
+  std::vector<platform::Ref<platform::Transform>> players_;
+};

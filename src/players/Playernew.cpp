@@ -1,0 +1,191 @@
+#include "players/Playernew.h"
+
+#include "match/GameManager.h"
+#include "platform/anim/Animation.h"
+#include "platform/core/Registry.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/Statics.h"
+#include "platform/core/Time.h"
+#include "platform/input/Gamepad.h"
+#include "platform/input/Input.h"
+#include "players/Player.h"
+#include "throwins/HandOver.h"
+
+using namespace platform;
+
+namespace {
+const char* const kThrowInHandler = "PlayerFoulHandler";
+const char* const kPlayerTag = "Player";
+const char* const kBallTag = "TheSoccerBall";
+const char* const kHighlightName = "Highlight";
+constexpr float kHighlightHeight = 0.01f;
+
+const bool kFlag = [] {
+  Statics::AddFlag("Playernew.noControls", &Playernew::noControls);
+  return true;
+}();
+}  // namespace
+
+REGISTER_COMPONENT(Playernew) {
+  r.field("barTexture", &Playernew::barTexture)
+      .field("sprintButton", &Playernew::sprintButton)
+      .field("passButton", &Playernew::passButton)
+      .field("shootButton", &Playernew::shootButton)
+      .field("tackleButton", &Playernew::tackleButton)
+      .field("sprintButtonSel", &Playernew::sprintButtonSel)
+      .field("passButtonSel", &Playernew::passButtonSel)
+      .field("shootButtonSel", &Playernew::shootButtonSel)
+      .field("tackleButtonSel", &Playernew::tackleButtonSel)
+      .field("sprintButtonPressed", &Playernew::sprintButtonPressed)
+      .field("passButtonPressed", &Playernew::passButtonPressed)
+      .field("shootButtonPressed", &Playernew::shootButtonPressed)
+      .field("tackleButtonPressed", &Playernew::tackleButtonPressed)
+      .field("sprintButtonRect", &Playernew::sprintButtonRect)
+      .field("passButtonRect", &Playernew::passButtonRect)
+      .field("shootButtonRect", &Playernew::shootButtonRect)
+      .field("tackleButtonRect", &Playernew::tackleButtonRect)
+      .field("moveSpeed", &Playernew::moveSpeed)
+      .field("isMoving", &Playernew::isMoving)
+      .field("progress", &Playernew::progress)
+      .field("theBall", &Playernew::theBall)
+      .field("theBallScript", &Playernew::theBallScript)
+      .field("players", &Playernew::players)
+      .field("highlight", &Playernew::highlight)
+      .field("initialPosition", &Playernew::initialPosition)
+      .field("targetPosition", &Playernew::targetPosition)
+      .field("playerType", &Playernew::playerType)
+      .field("sprintStamina", &Playernew::sprintStamina)
+      .field("lastTackleTime", &Playernew::lastTackleTime)
+      .field("sprintbar", &Playernew::sprintbar)
+      .field("acb", &Playernew::acb);
+}
+
+float Playernew::GetValue(float value) { return static_cast<float>(Input::screenHeight()) * value / 640; }
+
+void Playernew::Start() {
+  LayOutButtons();
+  ShowEffect(false);
+  lastTackleTime = Time::time();
+  initialPosition = targetPosition = transform()->position();
+  if (GameObject* h = Find(kHighlightName)) highlight = h->transform();
+  if (GameObject* b = FindWithTag(kBallTag)) {
+    theBall = b;
+    theBallScript = b->GetComponent<BallScript>();
+  }
+  players.clear();
+  for (GameObject* go : FindAllWithTag(kPlayerTag)) players.emplace_back(go->transform());
+  MapGamepad();
+}
+
+void Playernew::OnDestroy() { GamepadButtons::Unmap(this); }
+
+bool Playernew::HasTheBall() const {
+  const BallScript* ball = theBallScript.get();
+  return ball && ball->ownerPlayer.get() == transform();
+}
+
+// As the field player's: the owner, else the nearest, the first found on a tie.
+Transform* Playernew::ControllablePlayer() const {
+  Transform* self = transform();
+  if (!theBall) return nullptr;
+  if (HasTheBall()) return self;
+  Vector3 ball = BallPosition();
+  Transform* best = nullptr;
+  float bestDistance = 0;
+  bool listed = false;
+  for (const Ref<Transform>& entry : players) listed |= entry.get() == self;
+  if (!listed) {
+    best = self;
+    bestDistance = Distance(self->position(), ball);
+  }
+  for (const Ref<Transform>& entry : players) {
+    Transform* t = entry.get();
+    if (!t) continue;
+    float d = Distance(t->position(), ball);
+    if (!best || d < bestDistance) {
+      best = t;
+      bestDistance = d;
+    }
+  }
+  return best;
+}
+
+Vector3 Playernew::BallPosition() const {
+  const GameObject* ball = theBall.get();
+  return ball ? ball->transform()->position() : Vector3(0);
+}
+
+// The throw-in handler stands in for the `Player` beside this one; without
+// that `Player` there is nobody to hand over for, and this player waits.
+void Playernew::HandOverThrowIn() {
+  Player* field = GetComponent<Player>();
+  if (!field) return;
+  field->setEnabled(false);
+  for (Component* c : gameObject()->GetComponents<Component>())
+    if (c->typeName() == kThrowInHandler) c->setEnabled(true);
+}
+
+void Playernew::Update() {
+  if (Input::GetKey(kPassKey)) StartSequence(PassTheBall());
+  if (noControls) {
+    StartClip(kIdle);
+    return;
+  }
+  if (throwins::FoulPending()) {
+    HandOverThrowIn();
+    return;
+  }
+  BallScript* ball = theBallScript.get();
+  if (!ball || !theBall) return;
+  const GameManager& gm = GameManager::SharedObject();
+  Transform* self = transform();
+
+  if (Distance(BallPosition(), self->position()) < kPickUpRange && gm.IsGameReady) ball->SetOwnerIfPossible(self);
+  isMoving = false;
+
+  // No pause or half-time test here: the joystick is dead while play waits,
+  // the touch buttons are not.
+  if (ControllablePlayer() == self) {
+    if (Transform* h = highlight.get()) {
+      Vector3 p = self->position();
+      h->setPosition({p.x, kHighlightHeight, p.z});
+    }
+    Steer();
+    ReadTouches();
+    Sprint();
+  }
+
+  // Home while play waits, whichever side kicks off.
+  if (!isMoving && ControllablePlayer() == self && !HasTheBall() && !Playing(kTackled)) MoveTowardsTheBall();
+  if (ControllablePlayer() != self && !HasTheBall() && !Playing(kTackled)) MoveForward();
+
+  if (!isMoving && !Playing(kIdle) && !Playing(kShot) && !Playing(kPass) && !Playing(kTackled)) StartClip(kIdle);
+  if (!Playing(kRun) && isMoving && !Playing(kShot) && !Playing(kTackled)) StartClip(kRun);
+
+  Vector3 p = self->position();
+  self->setPosition({p.x, 0, p.z});
+}
+
+// The throw-in handler switches the `Player` beside this one on when it is
+// done; control stays here.
+void Playernew::LateUpdate() {
+  if (throwins::FoulPending()) return;
+  if (Player* field = GetComponent<Player>(); field && field->enabled()) field->setEnabled(false);
+}
+
+Animation* Playernew::Clips() const { return GetComponent<Animation>(); }
+
+bool Playernew::Playing(const char* clip) const {
+  const Animation* anim = Clips();
+  return anim && anim->IsPlaying(clip);
+}
+
+void Playernew::StartClip(const char* clip) {
+  Animation* anim = Clips();
+  if (anim && !anim->IsPlaying(clip)) anim->Play(clip);
+}
+
+void Playernew::SetClipSpeed(const char* clip, float speed) {
+  if (Animation* anim = Clips())
+    if (AnimationState* s = anim->state(clip)) s->speed = speed;
+}
