@@ -4,6 +4,8 @@
 
 #include "FlowFixture.h"
 #include "content/ArtCatalog.h"
+#include "content/MenuArt.h"
+#include "platform/core/Time.h"
 #include "match/InitGame.h"
 #include "match/PauseController.h"
 #include "match/PlayerPosition.h"
