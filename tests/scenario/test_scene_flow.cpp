@@ -105,7 +105,7 @@ TEST(SceneFlow, ACupMatchsSecondHalfPassesThroughTheKickOffAndMenuReturnsToTheCu
   Program run(TempDir("flow-cup-match"), {"--headless", "--autoplay", "--quick-half", "--dt", "0.1", "--seed", "5",
                                           "--menu-flow", "scenes", "--seconds", "900"},
               taps);
-  run.Trace(10);
+  run.Trace(1);  // the kick-off scene lasts a few frames at this frame time
   Result r = run.GoChecked();
   ASSERT_FALSE(r.dump.is_discarded());
   bool secondHalfKickOff = false;
