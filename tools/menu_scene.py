@@ -200,17 +200,31 @@ def kickoff_panel():
 
 
 def settings_panel():
-    return panel("SettingsPanel", "SETTINGS",
-                 picture("Card", "menu/panel", (0, 0), (640, 400)),
-                 label("SoundCaption", "SOUND", (-120, 85), (240, 40), 28, WHITE, align="MiddleLeft"),
-                 icon("SoundOn", "menu/icon_sound_on", "soundOff", (140, 85), 72),
-                 icon("SoundOff", "menu/icon_sound_off", "soundOn", (140, 85), 72, active=False),
-                 label("MusicCaption", "MUSIC", (-120, 5), (240, 40), 28, WHITE, align="MiddleLeft"),
-                 icon("MusicOn", "menu/icon_music_on", "musicOff", (140, 5), 72),
-                 icon("MusicOff", "menu/icon_music_off", "musicOn", (140, 5), 72, active=False),
-                 button("Rate", "RATE US", "RateUs", (0, -85), (300, 58), font=24),
-                 button("Policy", "PRIVACY POLICY", "Policy", (0, -155), (300, 58), "menu/button_dark", font=22,
-                        color=WHITE))
+    def link(name, caption, method, x, face="menu/button_dark", color=WHITE, target=MENU, component="Guimanager"):
+        return button(name, caption, method, (x, -150), (186, 56), face, font=19, color=color, target=target,
+                      component=component)
+    # Right of centre: the medium-rectangle ad shown with this panel sits at the bottom left.
+    body = obj("Body", rect((90, 0), (640, 400)), children=[
+              picture("Card", "menu/panel", (0, 0), (640, 400)),
+              label("SoundCaption", "SOUND", (-120, 95), (240, 40), 28, WHITE, align="MiddleLeft"),
+              icon("SoundOn", "menu/icon_sound_on", "soundOff", (140, 95), 66),
+              icon("SoundOff", "menu/icon_sound_off", "soundOn", (140, 95), 66, active=False),
+              label("MusicCaption", "MUSIC", (-120, 22), (240, 40), 28, WHITE, align="MiddleLeft"),
+              icon("MusicOn", "menu/icon_music_on", "musicOff", (140, 22), 66),
+              icon("MusicOff", "menu/icon_music_off", "musicOn", (140, 22), 66, active=False),
+              label("FpsCaption", "FPS COUNTER", (-120, -52), (240, 40), 24, WHITE, align="MiddleLeft"),
+              button("Fps", "", "ToggleFPS", (140, -52), (110, 48), "menu/button_dark", target="SettingsLinks",
+                     component="FPSSetting"),
+              label("FpsState", "OFF", (140, -52), (110, 48), 22, GOLD),
+              link("Rate", "RATE US", "RateUs", -196, "menu/button", DARK),
+              link("Share", "SHARE", "OnAndroidTextSharingClick", 0, target="SettingsLinks",
+                   component="ShareAndRate"),
+              link("Policy", "PRIVACY", "Policy", 196)])
+    p = panel("SettingsPanel", "SETTINGS", body)
+    p["children"].append({"name": "SettingsLinks", "components": [
+        {"type": "ShareAndRate", "fields": {"subject": "Pitchside"}},
+        {"type": "FPSSetting", "fields": {"stateLabel": "SettingsFpsState"}}]})
+    return p
 
 
 def dialog(name, title, note, yes_method, yes="YES", no="NO"):
@@ -315,7 +329,6 @@ def main():
           "mycountryname": "PlayerTeamMyCountryName", "opponentcountryname": "OpponentCountryName",
           "mycountryname2": "KickOffMyName", "opponentcountryname2": "KickOffOpponentName",
           "time": "KickOffTime", "season": "KickOffSeason", "weather": "KickOffWeather",
-          "rateLink": "https://pitchside.example.com/store",
           "moreLink": "https://pitchside.example.com/games",
           "policyLink": "https://pitchside.example.com/privacy"}
     from flow_scenes import flow_main_menu

@@ -27,9 +27,9 @@ constexpr float kTackleReach = 1.0f;  // the game's tackle range, owner to tackl
 constexpr float kRunSpeed = 3.25f;    // metres a second, to lead a rolling ball
 constexpr float kLeadAtMost = 1.0f;   // seconds
 
-// The HUD's panels: while the first word is on the screen, the bot presses
-// the button of the second; a full-screen ad is closed by its "X" and the
-// consent form answered, as a person would.
+// What covers the match: while the first word is on the screen, the bot
+// presses the button of the second, as a person would; a full-screen ad is
+// closed by its "X" and the consent form answered.
 struct PanelPress {
   const char* whileShown;
   const char* press;
@@ -141,7 +141,7 @@ void WithoutTheBall(const MatchView& v) {
 // A panel over the match waits for its button, as a person would press it.
 bool PressPanels(const MatchView& v) {
   for (const PanelPress& p : kPanelPresses)
-    if (v.shows(p.whileShown) && v.button(p.press)) {
+    if ((!p.whileShown || v.shows(p.whileShown)) && v.button(p.press)) {
       InputFeed::SetJoystick(0, 0);
       Tap(v, p.press);
       return true;

@@ -78,14 +78,14 @@ float EllipseD(float px, float py, float cx, float cy, float rx, float ry) {
   return k * (k - 1) / std::max(1e-6f, k1);
 }
 
-struct Box {
+struct Area {
   float x0, y0, x1, y1;
 };
 
 // Paints the shape `dist` inside `box` with per-pixel colour `fill`. `soft`
 // widens the edge's ramp (1 = a crisp anti-aliased edge; more = a blur, for shadows and glows).
 template <class Dist, class Fill>
-void Shape(Canvas& c, Box b, Dist dist, Fill fill, float soft = 1) {
+void Shape(Canvas& c, Area b, Dist dist, Fill fill, float soft = 1) {
   int x0 = std::max(0, static_cast<int>(std::floor(b.x0 - soft))), y0 = std::max(0, static_cast<int>(std::floor(b.y0 - soft)));
   int x1 = std::min(c.width() - 1, static_cast<int>(std::ceil(b.x1 + soft)));
   int y1 = std::min(c.height() - 1, static_cast<int>(std::ceil(b.y1 + soft)));
@@ -99,7 +99,7 @@ void Shape(Canvas& c, Box b, Dist dist, Fill fill, float soft = 1) {
     }
 }
 template <class Dist>
-void Shape(Canvas& c, Box b, Dist dist, Color col, float soft = 1) {
+void Shape(Canvas& c, Area b, Dist dist, Color col, float soft = 1) {
   Shape(c, b, dist, [col](float, float) { return col; }, soft);
 }
 
@@ -332,7 +332,7 @@ void PaintStands(Canvas& c) {
       float y = BoardTop(x) - off;
       Color shirt = shirts[static_cast<int>(Hash(i, r + 50) * 8) % 8];
       Color skin = skins[static_cast<int>(Hash(i, r + 90) * 4) % 4];
-      Box seat{x - 2.5f, y - 4, x + 2.5f, y + 3.5f};
+      Area seat{x - 2.5f, y - 4, x + 2.5f, y + 3.5f};
       Shape(c, seat, [=](float px, float py) { return RoundRectD(px, py, x - 2.1f, y - 0.5f, 4.2f, 3.6f, 1.2f); }, Shade(shirt, dim));
       Shape(c, seat, [=](float px, float py) { return CircleD(px, py, x, y - 2.2f, 1.45f); }, Shade(skin, dim));
     }
@@ -407,7 +407,7 @@ void GroundStrip(Canvas& c, float X0, float D0, float X1, float D1) {
   float w0 = widen(D0), w1 = widen(D1);
   std::vector<Vector2> quad = {Project(X0 + nx * w0, D0 + nd * w0), Project(X1 + nx * w1, D1 + nd * w1),
                                Project(X1 - nx * w1, D1 - nd * w1), Project(X0 - nx * w0, D0 - nd * w0)};
-  Box b{1e9f, 1e9f, -1e9f, -1e9f};
+  Area b{1e9f, 1e9f, -1e9f, -1e9f};
   for (auto& q : quad) b = {std::min(b.x0, q.x), std::min(b.y0, q.y), std::max(b.x1, q.x), std::max(b.y1, q.y)};
   Shape(c, b, [&](float px, float py) { return PolygonD(px, py, quad); }, Rgb(240, 245, 240, 225));
 }
@@ -567,7 +567,7 @@ Image Title() {
     return std::vector<Vector2>{{512 - bw / 2 + 14 + ox, by - bh / 2}, {512 + bw / 2 + 14 + ox, by - bh / 2},
                                 {512 + bw / 2 - 14 + ox, by + bh / 2}, {512 - bw / 2 - 14 + ox, by + bh / 2}};
   };
-  Box rb{512 - bw / 2 - 30, by - bh / 2 - 12, 512 + bw / 2 + 30, by + bh / 2 + 14};
+  Area rb{512 - bw / 2 - 30, by - bh / 2 - 12, 512 + bw / 2 + 30, by + bh / 2 + 14};
   auto outer = ribbon(0);
   Shape(c, rb, [&](float x, float y) { return PolygonD(x - 4, y - 6, outer) - 5; }, Rgb(0, 0, 0, 110), 4);
   Shape(c, rb, [&](float x, float y) { return PolygonD(x, y, outer) - 5; }, Rgb(8, 18, 48));
@@ -593,7 +593,7 @@ Image WideButton(Gloss g) {
   const float w = 512, h = 128;
   Canvas c(512, 128);
   const float x = 10, y = 6, bw = w - 20, bh = h - 24, r = 34, lip = 7;
-  Box all{0, 0, w, h};
+  Area all{0, 0, w, h};
   // Soft shadow, the darker rim (whose bottom shows as a lip), the body, its sheen.
   Shape(c, all, [=](float px, float py) { return RoundRectD(px, py, x + 2, y + 9, bw - 4, bh + 2, r); }, Rgb(0, 0, 0, 120), 9);
   Shape(c, all, [=](float px, float py) { return RoundRectD(px, py, x, y, bw, bh + lip, r); }, g.rim);
@@ -618,7 +618,7 @@ const Gloss kRed{Rgb(255, 96, 90), Rgb(196, 26, 34), Rgb(100, 8, 14)};
 Canvas RoundButton(Gloss g) {
   Canvas c(128, 128);
   const float m = 64;
-  Box all{0, 0, 128, 128};
+  Area all{0, 0, 128, 128};
   Shape(c, all, [=](float px, float py) { return CircleD(px, py, m, m + 5, 56); }, Rgb(0, 0, 0, 120), 7);
   Shape(c, all, [=](float px, float py) { return CircleD(px, py, m, m + 2, 57); }, g.rim);
   Shape(c, all, [=](float px, float py) { return CircleD(px, py, m, m - 1, 52); }, Vertical(g.top, g.bottom, m - 52, m + 50));
@@ -631,7 +631,7 @@ Canvas RoundButton(Gloss g) {
 // Draws an icon twice: a soft dark copy below, then the white one.
 template <class Dist>
 void Ink(Canvas& c, Dist dist, Color ink = Rgb(255, 255, 255)) {
-  Box all{0, 0, 128, 128};
+  Area all{0, 0, 128, 128};
   Shape(c, all, [&](float px, float py) { return dist(px, py - 3); }, Rgb(0, 0, 0, 90), 2.5f);
   Shape(c, all, dist, ink);
 }
@@ -766,10 +766,10 @@ Image PolicyIcon() {
 Image Panel() {
   const float w = 768, h = 512, r = 30, head = 84;
   Canvas c(768, 512);
-  Box all{0, 0, w, h};
+  Area all{0, 0, w, h};
   auto body = [=](float px, float py) { return RoundRectD(px, py, 3, 3, w - 6, h - 6, r); };
   Shape(c, all, body, Vertical(Rgb(18, 30, 62, 232), Rgb(6, 12, 30, 238), 3, h - 3));
-  Box top{0, 0, w, head + 4};
+  Area top{0, 0, w, head + 4};
   Shape(c, top, [=](float px, float py) { return std::max(body(px, py), py - head); },
         Vertical(Rgb(44, 96, 190, 245), Rgb(20, 50, 118, 245), 3, head));
   Shape(c, top, [=](float px, float py) { return std::max(std::max(body(px, py) + 6, py - head * 0.45f), -(py - 8)); },
@@ -782,7 +782,7 @@ Image Panel() {
 Image Card() {
   const float w = 256, h = 320, r = 20, head = 58;
   Canvas c(256, 320);
-  Box all{0, 0, w, h};
+  Area all{0, 0, w, h};
   auto body = [=](float px, float py) { return RoundRectD(px, py, 2, 2, w - 4, h - 4, r); };
   Shape(c, all, body, Vertical(Rgb(20, 34, 70, 220), Rgb(8, 14, 34, 228), 2, h - 2));
   Shape(c, all, [=](float px, float py) { return std::max(body(px, py), py - head); },
@@ -796,7 +796,7 @@ Image Card() {
 
 Image Slot() {
   Canvas c(128, 80);
-  Box all{0, 0, 128, 80};
+  Area all{0, 0, 128, 80};
   auto patch = [](float px, float py) { return RoundRectD(px, py, 4, 4, 120, 72, 8); };
   Shape(c, all, [&](float px, float py) { return patch(px, py - 3); }, Rgb(0, 0, 0, 100), 4);
   Shape(c, all, patch, Vertical(Rgb(58, 68, 92), Rgb(30, 36, 52), 4, 76));
@@ -841,7 +841,7 @@ float CupHalf(float y) {
 Image Trophy() {
   Canvas c(256, 320);
   const float m = 128;
-  Box all{0, 0, 256, 320};
+  Area all{0, 0, 256, 320};
   // The cup's edge as a distance: the gap to its half-width, scaled by the outline's slope.
   auto cup = [=](float px, float py) {
     float sy = Clamp(py, 31, 229), slope = (CupHalf(sy + 1) - CupHalf(sy - 1)) / 2;
@@ -966,7 +966,7 @@ Image Jersey(bool cup, int index) {
     int x = static_cast<int>(px), y = static_cast<int>(py);
     return x < 0 || y < 0 || x >= S || y >= S ? 1e3f : field[static_cast<size_t>(y) * S + x];
   };
-  Box all{0, 0, static_cast<float>(S), static_cast<float>(S)};
+  Area all{0, 0, static_cast<float>(S), static_cast<float>(S)};
   Color trim = Trim(kit);
   Color edge = Luminance(kit.shirt) > 0.25f ? Shade(kit.shirt, 0.35f) : Mix(kit.shirt, Rgb(0, 0, 0), 0.6f);
   Shape(c, all, [&](float px, float py) { return body(px - 3, py - 6) + 1; }, Rgb(0, 0, 0, 90), 6);
@@ -983,10 +983,10 @@ Image Jersey(bool cup, int index) {
   // Soft creases under the arms and a light fold from each shoulder.
   for (float s : {-1.f, 1.f}) {
     Vector2 a{128 + s * 62, 114}, b{128 + s * 48, 172};
-    Box near{std::min(a.x, b.x) - 16, a.y - 16, std::max(a.x, b.x) + 16, b.y + 16};
+    Area near{std::min(a.x, b.x) - 16, a.y - 16, std::max(a.x, b.x) + 16, b.y + 16};
     Shape(c, near, [&](float px, float py) { return std::max(SegmentD(px, py, a, b) - 6, body(px, py)); }, Rgb(0, 0, 0, 40), 8);
     Vector2 sa{128 + s * 40, 46}, sb{128 + s * 68, 100};
-    Box lit{std::min(sa.x, sb.x) - 12, sa.y - 12, std::max(sa.x, sb.x) + 12, sb.y + 12};
+    Area lit{std::min(sa.x, sb.x) - 12, sa.y - 12, std::max(sa.x, sb.x) + 12, sb.y + 12};
     Shape(c, lit, [&](float px, float py) { return std::max(SegmentD(px, py, sa, sb) - 3, body(px, py)); }, Rgb(255, 255, 255, 30), 6);
   }
   // Cuffs: a band along each sleeve's end.
@@ -995,19 +995,19 @@ Image Jersey(bool cup, int index) {
     float ex = e1.x - e0.x, ey = e1.y - e0.y, len = std::hypot(ex, ey);
     float nx = -ey / len * s, ny = ex / len * s;  // inwards, along the sleeve
     std::vector<Vector2> band = {e0, e1, {e1.x + nx * 14, e1.y + ny * 14}, {e0.x + nx * 14, e0.y + ny * 14}};
-    Box cb{std::min(e0.x, e1.x) - 16, e0.y - 16, std::max(e0.x, e1.x) + 16, e1.y + 16};
+    Area cb{std::min(e0.x, e1.x) - 16, e0.y - 16, std::max(e0.x, e1.x) + 16, e1.y + 16};
     Shape(c, cb, [&](float px, float py) { return std::max(PolygonD(px, py, band), body(px, py)); }, WithAlpha(Shade(trim, 0.92f), 1));
   }
   // A crew neck: the inside of the back shows through the opening, a ribbed band round it.
   auto opening = [](float px, float py) { return std::max(EllipseD(px, py, 128, 34, 24, 17), 30 - py); };
-  Box nb{96, 22, 160, 60};
+  Area nb{96, 22, 160, 60};
   Shape(c, nb, [&](float px, float py) { return std::max(opening(px, py), body(px, py)); },
         Vertical(Shade(kit.shirt, 0.3f), Shade(kit.shirt, 0.5f), 30, 50));
   Shape(c, nb, [&](float px, float py) { return std::max(std::fabs(EllipseD(px, py, 128, 34, 24, 17) - 3) - 3.5f, body(px, py)); },
         [&](float, float py) { return WithAlpha(Shade(trim, py < 36 ? 0.75f : 1.0f), 1); });
   // A small crest on the chest.
   std::vector<Vector2> crest = {{150, 76}, {170, 76}, {170, 90}, {160, 98}, {150, 90}};
-  Box kb{146, 72, 174, 102};
+  Area kb{146, 72, 174, 102};
   Shape(c, kb, [&](float px, float py) { return PolygonD(px, py, crest) - 1; }, WithAlpha(trim, 1));
   Shape(c, kb, [&](float px, float py) { return PolygonD(px, py, crest) + 2.5f; }, WithAlpha(Shade(kit.shirt, 0.9f), 1));
   return c.take();

@@ -3,6 +3,7 @@
 #include "audio/AudioManager.h"
 #include "match/CupEndOfMatch.h"
 #include "match/GameManager.h"
+#include "match/ShotStats.h"
 #include "menus/SavedKeys.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
@@ -97,6 +98,7 @@ void InitGame::EndHalf() {
   if (ended_) return;
   ended_ = true;
   GameManager& gm = GameManager::SharedObject();
+  shot_stats::HalfOver(gm.playerTeamGoals, gm.opponentTeamGoals);
   AudioManager* au = Sound();
   if (au) au->PlayPauseWhistle();
   if (au) au->StopAudienceSound();

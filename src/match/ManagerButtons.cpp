@@ -52,6 +52,15 @@ void Unpause() {
   Manager::pause = false;
   PauseController::isPaused = false;
 }
+
+// The panels open while the clock reads 45:00 and play still runs; the half
+// ends (the whistle, the cup's result) on the clock's next tick. A tap on the
+// panel before then would leave the half without its end.
+bool HalfStillEnding() {
+  const GameManager& gm = GameManager::SharedObject();
+  return gm.GameTime >= InitGame::kHalfLength && !InitGame::matchcomplete && !InitGame::halfComplete &&
+         FindObjectOfType<InitGame>();
+}
 }  // namespace
 
 void Manager::buttons(std::string word) {
@@ -112,6 +121,7 @@ void Manager::Replay() {
 }
 
 void Manager::SecondHalf() {
+  if (HalfStillEnding()) return;
   Unpause();
   once = true;
   SetLabelText(half.get(), kSecondHalfText);
@@ -130,6 +140,7 @@ void Manager::SecondHalf() {
 }
 
 void Manager::Menu() {
+  if (HalfStillEnding()) return;
   ClosePanels();
   InitGame::matchcomplete = false;
   InitGame::halfComplete = false;

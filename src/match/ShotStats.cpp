@@ -39,7 +39,8 @@ nlohmann::json WriteSection() {
           {"shotGoals", Pair(t.shotGoals)}, {"throwIns", t.throwIns},        {"goalKicks", t.goalKicks},
           {"longestStop", t.longestStop},   {"longestContact", t.longestContact},
           {"goalEntries", t.goalEntries},   {"farthestX", t.farthestX},
-          {"farthestZ", t.farthestZ},       {"lowest", t.lowest}};
+          {"farthestZ", t.farthestZ},       {"lowest", t.lowest},
+          {"halves", t.halves},             {"score", Pair(t.score)}};
 }
 
 const bool kSection = [] {
@@ -115,5 +116,12 @@ void ThrowIn() {
 }
 
 void GoalKick() { ++tally.goalKicks; }
+
+void HalfOver(int humanGoals, int computerGoals) {
+  ShotOver();
+  ++tally.halves;
+  tally.score[0] = humanGoals;
+  tally.score[1] = computerGoals;
+}
 
 }  // namespace shot_stats

@@ -31,6 +31,8 @@ struct Tally {
   int goalEntries = 0;       // the ball entering either goal, counted or not
   // How far the ball has ever been from the centre spot, and how low.
   float farthestX = 0, farthestZ = 0, lowest = 0;
+  int halves = 0;            // halves played to their end
+  int score[2]{};            // human, computer at the end of the last half played
 };
 inline constexpr float kContactDistance = 0.5f;
 
@@ -44,6 +46,7 @@ void Shot(Side by, platform::Vector3 at, platform::Vector3 velocity);
 void BallInGoal(Side defending);
 // The shot in flight is over without a goal (someone has the ball, it went out, play stopped).
 void ShotOver();
+void HalfOver(int humanGoals, int computerGoals);
 void ThrowIn();
 void GoalKick();
 

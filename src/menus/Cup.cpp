@@ -82,7 +82,11 @@ int CurrentMatchIndex(int matchNumber, const Opponents& o) {
 }
 
 std::string ScoreText(int a, int b) {
-  auto two = [](int v) { return (v <= 9 && v >= 0 ? "0" : "") + std::to_string(v); };
+  auto two = [](int v) {
+    std::string t = v <= 9 && v >= 0 ? "0" : "";
+    t += std::to_string(v);  // appended: GCC 12 warns (-Wrestrict) on "0" + string
+    return t;
+  };
   return two(a) + " - " + two(b);
 }
 

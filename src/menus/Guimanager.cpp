@@ -23,6 +23,7 @@
 #include "platform/input/Input.h"
 #include "platform/services/Screen.h"
 #include "platform/services/Web.h"
+#include "util/UtilSettings.h"
 
 using namespace platform;
 
@@ -59,7 +60,6 @@ REGISTER_COMPONENT(Guimanager) {
       .field("time", &Guimanager::time)
       .field("season", &Guimanager::season)
       .field("weather", &Guimanager::weather)
-      .field("rateLink", &Guimanager::rateLink)
       .field("moreLink", &Guimanager::moreLink)
       .field("policyLink", &Guimanager::policyLink)
       .field("i", &Guimanager::i)
@@ -390,7 +390,7 @@ void Guimanager::Yes() { Application::Quit(); }
 
 void Guimanager::RateUs() {
   Click();
-  Web::OpenURL(rateLink);
+  Web::OpenURL(UtilSettings::StorePageLink());
 }
 
 void Guimanager::More() {

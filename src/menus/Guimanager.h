@@ -39,8 +39,9 @@ class Guimanager : public platform::Component {
   std::vector<platform::TextureRef> jersies, getflag, jersiesTournment, getflagTournment;
   ObjectRef mycountryname, opponentcountryname, mycountryname2, opponentcountryname2;
   ObjectRef time, season, weather;
-  // The three pages the menu opens (http or https).
-  std::string rateLink, moreLink, policyLink;
+  // The maker's other games and the privacy policy (http or https); the store
+  // page is the game's one store-page setting.
+  std::string moreLink, policyLink;
 
   int i = 0;  // the player's team, in the current mode's list
   int j = 1;  // the quick-game opponent

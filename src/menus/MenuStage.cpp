@@ -26,7 +26,7 @@ REGISTER_COMPONENT(MenuStage) {
 namespace {
 bool Shown(const Ref<GameObject>& panel) { return panel.get() && panel->activeSelf(); }
 
-struct Pose {
+struct ViewPose {
   Vector3 eye, target;
 };
 }  // namespace
@@ -61,7 +61,7 @@ void MenuStage::LateUpdate() {
     if (GameObject* go = p.get()) go->transform()->Rotate({0, turnSpeed * dt, 0}, Space::World);
 
   angle_ += orbitSpeed * dt;
-  Pose want;
+  ViewPose want;
   const Vector3 home = homePlayer ? homePlayer->transform()->position() : Vector3{0};
   const Vector3 away = awayPlayer ? awayPlayer->transform()->position() : Vector3{0};
   // The player stands right of centre, clear of the panel's flag and name.

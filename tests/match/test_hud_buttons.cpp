@@ -117,6 +117,28 @@ TEST_F(HudButtonsTest, MenuClearsTheHalfFlagsAndFlipsTheKickOff) {
   EXPECT_FALSE(Manager::ismatchscene);
 }
 
+// On 45:00 the panel is open while play still runs; its buttons wait for
+// the tick that ends the half, so the half's end (and a cup result) is
+// never skipped. Before then a tap changes nothing.
+class PanelButtonWaits : public HudButtonsTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(PanelButtonWaits, ForTheEndOfTheHalf) {
+  PausedAtTheEnd();
+  platform::CreateObject("Clock")->AddComponent<InitGame>();
+  gm->GameTime = InitGame::kHalfLength;
+  InitGame::matchcomplete = InitGame::halfComplete = false;
+  gm->IsGameReady = true;
+  PlayerPosition::PlayerTurn = true;
+  manager->buttons(GetParam());
+  EXPECT_TRUE(gm->IsFirstHalf);
+  EXPECT_TRUE(PlayerPosition::PlayerTurn) << "the tap was taken before the half ended";
+  InitGame::matchcomplete = true;  // the tick to 45:01 ended the half
+  manager->buttons(GetParam());
+  EXPECT_FALSE(PlayerPosition::PlayerTurn) << "the tap after the end is taken";
+}
+INSTANTIATE_TEST_SUITE_P(Words, PanelButtonWaits, ::testing::Values("2ndhalf", "menu"),
+                         [](const auto& info) { return std::string(info.param) == "menu" ? "Menu" : "SecondHalf"; });
+
 struct MenuCase {
   bool quick;
   int matchNumber;

@@ -57,10 +57,11 @@ TEST(MenuFlow, AQuickMatchChosenByTapsShowsTheChosenTeamsOnTheScoreboard) {
   EXPECT_TRUE(UnexpectedErrors(r.dump["log"]).empty()) << r.dump["log"].dump(1);
 }
 
-// Each match: the cup panel's PLAY, the kick-off, the bot plays the first
-// half, 2ND HALF, a lead that the second half cannot undo (so the run
-// reaches the final whatever the bot's form), the full-time MENU back to
-// the cup panel. The seventh win ends on the closing screen.
+// Each match: the cup panel's PLAY and the kick-off; in the match a pause
+// that gives the human side a lead no half can undo (so the run reaches the
+// final whatever the bot's form), and the bot plays both halves, pressing
+// 2ND HALF, the full-time MENU and the ads' close as a person would. The
+// seventh win ends on the closing screen.
 TEST(MenuFlow, AWholeCupOfSevenMatchesEndsOnTheClosingScreenInGreen) {
   json taps = json::array({Tap("play"), Tap("InternationalMatch")});
   Repeat(taps, "nextMyteam", 5);
@@ -69,9 +70,9 @@ TEST(MenuFlow, AWholeCupOfSevenMatchesEndsOnTheClosingScreenInGreen) {
   for (int match = 1; match <= 7; ++match) {
     taps.push_back(Tap("Tournmentkickoff"));
     taps.push_back(Tap("kickoff"));
-    taps.push_back(Tap("buttons:2ndhalf"));
+    taps.push_back(Tap("buttons:pause"));
     taps.push_back({{"t", 0.6}, {"set", "GameManager.playerTeamGoals=20"}});
-    taps.push_back(Tap("buttons:menu"));
+    taps.push_back(Tap("buttons:resume"));
   }
   Program run(TempDir("menu-cup"),
               {"--headless", "--autoplay", "--quick-half", "--dt", "0.1", "--seed", "5", "--seconds", "6000"}, taps);

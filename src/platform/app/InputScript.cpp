@@ -36,6 +36,74 @@ bool Vec(const json& j, size_t n, Vector3* out) {
 }
 }  // namespace
 
+namespace {
+// One reader per event kind, by the key that names it, in the order they are
+// tried: each fills the event from its fields or says what is wrong.
+using Reader = std::string (*)(const json& e, ScriptEvent& ev);
+
+std::string ReadTouch(const json& e, ScriptEvent& ev) {
+  ev.phase = e["touch"].is_string() ? e["touch"].get<std::string>() : "";
+  if (ev.phase != "began" && ev.phase != "moved" && ev.phase != "ended" && ev.phase != "canceled")
+    return "\"touch\" is one of began, moved, ended, canceled";
+  if (!e.contains("id") || !e["id"].is_number_integer()) return "a touch needs an integer \"id\"";
+  ev.id = e["id"].get<int>();
+  if (ev.phase != "canceled" && (!Num(e.value("x", json()), &ev.v.x) || !Num(e.value("y", json()), &ev.v.y)))
+    return "a touch needs finite \"x\" and \"y\"";
+  if (std::fabs(ev.v.x) > 1e6f || std::fabs(ev.v.y) > 1e6f) return "touch position out of range";
+  return "";
+}
+std::string ReadKey(const json& e, ScriptEvent& ev) {
+  ev.phase = e["key"].is_string() ? e["key"].get<std::string>() : "";
+  if (ev.phase != "down" && ev.phase != "up") return "\"key\" is down or up";
+  if (!e.contains("name") || !e["name"].is_string()) return "a key needs a key name \"name\"";
+  ev.name = e["name"];
+  if (!Input::IsKnownKey(ev.name)) return "unknown key name \"" + ev.name + "\"";
+  return "";
+}
+std::string ReadStick(const json& e, ScriptEvent& ev) {
+  const char* key = ev.kind == ScriptEvent::Kind::Joystick ? "joystick" : "axes";
+  return Vec(e[key], 2, &ev.v) ? "" : "expected [horizontal, vertical]";
+}
+std::string ReadTap(const json& e, ScriptEvent& ev) {
+  if (!e["tap"].is_string() || e["tap"].get<std::string>().empty()) return "\"tap\" needs a button action";
+  ev.name = e["tap"];
+  if (e.contains("wait") && (!Num(e["wait"], &ev.wait) || ev.wait < 0 || ev.wait > 1e6f))
+    return "\"wait\" is a number of seconds >= 0";
+  return "";
+}
+std::string ReadSet(const json& e, ScriptEvent& ev) {
+  if (!e["set"].is_string()) return "\"set\" needs \"Class.field=VALUE\"";
+  ev.name = e["set"];
+  return "";
+}
+std::string ReadPlaceOrPush(const json& e, ScriptEvent& ev) {
+  const bool place = ev.kind == ScriptEvent::Kind::Place;
+  if (!e[place ? "place" : "push"].is_string()) return "needs an object name";
+  ev.name = e[place ? "place" : "push"];
+  if (!Vec(e.value(place ? "at" : "velocity", json()), 3, &ev.v))
+    return place ? "\"place\" needs \"at\": [x, y, z]" : "\"push\" needs \"velocity\": [x, y, z]";
+  return "";
+}
+// The app sent away and brought back, as a minimise and restore would.
+std::string ReadApp(const json& e, ScriptEvent& ev) {
+  ev.phase = e["app"].is_string() ? e["app"].get<std::string>() : "";
+  return ev.phase == "pause" || ev.phase == "resume" ? "" : "\"app\" is pause or resume";
+}
+
+struct EventReader {
+  const char* key;
+  ScriptEvent::Kind kind;
+  Reader read;
+};
+const EventReader kReaders[] = {
+    {"touch", ScriptEvent::Kind::Touch, ReadTouch},         {"key", ScriptEvent::Kind::Key, ReadKey},
+    {"joystick", ScriptEvent::Kind::Joystick, ReadStick},   {"axes", ScriptEvent::Kind::Axes, ReadStick},
+    {"tap", ScriptEvent::Kind::Tap, ReadTap},               {"set", ScriptEvent::Kind::Set, ReadSet},
+    {"place", ScriptEvent::Kind::Place, ReadPlaceOrPush},   {"push", ScriptEvent::Kind::Push, ReadPlaceOrPush},
+    {"app", ScriptEvent::Kind::App, ReadApp},
+};
+}  // namespace
+
 bool InputScript::load(const std::string& file, std::string* error) {
   json doc;
   std::string problem;
@@ -76,52 +144,15 @@ bool InputScript::parse(const json& doc, const std::string& label, std::string* 
     if (!e.is_object() || !e.contains("t") || !Num(e["t"], &ev.t) || ev.t < 0) return bad("needs a time \"t\" >= 0");
     if (ev.t < lastT) return bad("events must be in time order");
     lastT = ev.t;
-    if (e.contains("touch")) {
-      ev.kind = ScriptEvent::Kind::Touch;
-      ev.phase = e["touch"].is_string() ? e["touch"].get<std::string>() : "";
-      if (ev.phase != "began" && ev.phase != "moved" && ev.phase != "ended" && ev.phase != "canceled")
-        return bad("\"touch\" is one of began, moved, ended, canceled");
-      if (!e.contains("id") || !e["id"].is_number_integer()) return bad("a touch needs an integer \"id\"");
-      ev.id = e["id"].get<int>();
-      if (ev.phase != "canceled" && (!Num(e.value("x", json()), &ev.v.x) || !Num(e.value("y", json()), &ev.v.y)))
-        return bad("a touch needs finite \"x\" and \"y\"");
-      if (std::fabs(ev.v.x) > 1e6f || std::fabs(ev.v.y) > 1e6f) return bad("touch position out of range");
-    } else if (e.contains("key")) {
-      ev.kind = ScriptEvent::Kind::Key;
-      ev.phase = e["key"].is_string() ? e["key"].get<std::string>() : "";
-      if (ev.phase != "down" && ev.phase != "up") return bad("\"key\" is down or up");
-      if (!e.contains("name") || !e["name"].is_string()) return bad("a key needs a key name \"name\"");
-      ev.name = e["name"];
-      if (!Input::IsKnownKey(ev.name)) return bad("unknown key name \"" + ev.name + "\"");
-    } else if (e.contains("joystick") || e.contains("axes")) {
-      bool joy = e.contains("joystick");
-      ev.kind = joy ? ScriptEvent::Kind::Joystick : ScriptEvent::Kind::Axes;
-      if (!Vec(e[joy ? "joystick" : "axes"], 2, &ev.v)) return bad("expected [horizontal, vertical]");
-    } else if (e.contains("tap")) {
-      ev.kind = ScriptEvent::Kind::Tap;
-      if (!e["tap"].is_string() || e["tap"].get<std::string>().empty()) return bad("\"tap\" needs a button action");
-      ev.name = e["tap"];
-      if (e.contains("wait") && (!Num(e["wait"], &ev.wait) || ev.wait < 0 || ev.wait > 1e6f))
-        return bad("\"wait\" is a number of seconds >= 0");
-    } else if (e.contains("set")) {
-      ev.kind = ScriptEvent::Kind::Set;
-      if (!e["set"].is_string()) return bad("\"set\" needs \"Class.field=VALUE\"");
-      ev.name = e["set"];
-    } else if (e.contains("place") || e.contains("push")) {
-      bool place = e.contains("place");
-      ev.kind = place ? ScriptEvent::Kind::Place : ScriptEvent::Kind::Push;
-      if (!e[place ? "place" : "push"].is_string()) return bad("needs an object name");
-      ev.name = e[place ? "place" : "push"];
-      if (!Vec(e.value(place ? "at" : "velocity", json()), 3, &ev.v))
-        return bad(place ? "\"place\" needs \"at\": [x, y, z]" : "\"push\" needs \"velocity\": [x, y, z]");
-    } else if (e.contains("app")) {
-      // The app sent away and brought back, as a minimise and restore would.
-      ev.kind = ScriptEvent::Kind::App;
-      ev.phase = e["app"].is_string() ? e["app"].get<std::string>() : "";
-      if (ev.phase != "pause" && ev.phase != "resume") return bad("\"app\" is pause or resume");
-    } else {
-      return bad("unknown event");
-    }
+    const EventReader* reader = nullptr;
+    for (const EventReader& r : kReaders)
+      if (e.contains(r.key)) {
+        reader = &r;
+        break;
+      }
+    if (!reader) return bad("unknown event");
+    ev.kind = reader->kind;
+    if (std::string why = reader->read(e, ev); !why.empty()) return bad(why);
     events_.push_back(ev);
   }
   return true;

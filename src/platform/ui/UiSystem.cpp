@@ -110,14 +110,14 @@ void DrawScreenElements(DrawList& dl, std::vector<Hit>& hits) {
     if (auto* img = As<ScreenImage>(it.c)) {
       Rect r = img->screenRect();
       Quad(dl, r, img->texture.id, img->color, "screen");
-      if (handles) hits.push_back({r, go, true});
+      if (handles) hits.push_back({r, go, true, go});
     } else if (auto* txt = As<ScreenText>(it.c)) {
       Vector2 p = txt->screenPoint();
       // A rect of no size at the anchor point: the anchor says which way the text grows.
       TextCmd(dl, {p.x, p.y, 0, 0}, txt->text, Scaled(txt->fontSize), txt->color, txt->anchor, false, txt->bold,
               "screen");
     } else if (handles) {
-      hits.push_back({touch->screenRect(), go, true});
+      hits.push_back({touch->screenRect(), go, true, go});
     }
   }
 }
@@ -152,7 +152,8 @@ void DrawCanvasObject(DrawList& dl, std::vector<Hit>& hits, GameObject* go) {
       Quad(dl, r, img->texture.id, col, "canvas");
       if (img->raycastTarget) {
         GameObject* handler = Handler(go);
-        hits.push_back({r, handler ? handler : go, handler != nullptr});
+        GameObject* target = handler ? handler : go;
+        hits.push_back({r, target, handler != nullptr, target});
       }
     } else if (auto* txt = As<Text>(c.get())) {
       TextCmd(dl, r, txt->text, Scaled(txt->fontSize), txt->color, txt->alignment, txt->wrap, txt->bold, "canvas");
@@ -288,7 +289,6 @@ void BeginGUI() {
   DrawScreenElements(dl, hits);
   DrawCanvases(dl, hits);
   std::reverse(hits.begin(), hits.end());
-  for (Hit& h : hits) h.live = h.object;
   U().hits = std::move(hits);
   U().hitsLoad = Runtime::Get().sceneLoads;
   DeliverTouches();
