@@ -331,10 +331,15 @@ def main():
           "time": "KickOffTime", "season": "KickOffSeason", "weather": "KickOffWeather",
           "moreLink": "https://pitchside.example.com/games",
           "policyLink": "https://pitchside.example.com/privacy"}
-    doc = {"objects": stage() + [
+    from flow_scenes import flow_main_menu
+    # Both menus live here; the setting "menuFlow" picks the one that runs.
+    roots = {"name": "MenuFlowRoots", "components": [{"type": "MenuFlowRoots", "fields": {
+        "panelRoots": ["Menu", "MenuCanvas"], "sceneRoots": ["FlowMenu"]}}]}
+    doc = {"objects": [roots] + stage() + [
         {"name": "Menu", "components": [{"type": "Guimanager", "fields": gm}]},
         {"name": "MenuCanvas", "components": [{"type": "Canvas", "fields": {"sortingOrder": 0}}],
          "children": [obj("Shade", rect(stretch=True), image(None, "#00000050", touch=False))] + panels},
+        flow_main_menu(),
     ]}
     text_out = json.dumps(doc, indent=1)
     # Every object the menu controller names must exist (the links are not objects).

@@ -4,6 +4,7 @@
 #include "match/Manager.h"
 #include "match/PauseController.h"
 #include "match/PlayerPosition.h"
+#include "menus/ButtonAction.h"
 #include "menus/Guimanager.h"
 #include "menus/TeamSelectionController.h"
 #include "menus/TeamSelectionController2.h"
@@ -24,6 +25,7 @@ const bool kRegistered = [] {
   AddFlag("Guimanager.team2", &Guimanager::team2);
   AddFlag("TeamSelectionController.teamIndex", &TeamSelectionController::teamIndex);
   AddFlag("TeamSelectionController2.teamIndex", &TeamSelectionController2::teamIndex);
+  AddFlag("ButtonAction.clicks", &ButtonAction::clicks);
   return true;
 }();
 }  // namespace

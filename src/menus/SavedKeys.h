@@ -44,6 +44,9 @@ inline const FlagKey isSFXOn{"isSFXOn"};
 inline const FlagKey Sound{"Sound"};
 inline const FlagKey Music{"Music"};
 
+// The way into a match: "scenes" for one scene per step, anything else the panel menu.
+inline const StringKey menuFlow{"menuFlow"};
+
 // The cup under way: its schedule and results are valid and are resumed.
 inline const FlagKey HasPendingCup{"HasPendingCup"};
 // Number of the next cup match: 1..7, 8 once the final is won.

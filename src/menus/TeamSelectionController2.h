@@ -1,9 +1,16 @@
 #pragma once
-#include "platform/core/Component.h"
+#include <vector>
 
-// The opponent picker of the scene-based menus. For now only its
-// class-wide index; the picker joins this class later.
+#include "platform/core/Component.h"
+#include "platform/core/Fields.h"
+
+// The opponent picker of the scene-based menus: like the player's, and it
+// never shows the player's own team.
 class TeamSelectionController2 : public platform::Component {
  public:
   static inline int teamIndex = 0;
+  std::vector<platform::TextureRef> teams;
+
+  void Awake() override;
+  void FixedUpdate() override;
 };

@@ -19,7 +19,7 @@ class StartupSceneTest : public SoundServiceFixture {
 
 TEST_F(StartupSceneTest, HoldsTheServiceWithEverySoundWired) {
   ASSERT_TRUE(Runtime::Get().LoadSceneNow("Startup"));
-  EXPECT_EQ(platform::SceneManager::ActiveSceneIndex(), 0);
+  EXPECT_EQ(platform::SceneManager::ActiveSceneIndex(), 1);  // after the splash
   AudioManager* service = AudioManager::au.get();
   ASSERT_NE(service, nullptr);
   for (const SourceSlot& slot : kSourceSlots) {
