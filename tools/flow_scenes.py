@@ -15,7 +15,6 @@ from menu_scene import DARK, GOLD, GREY, WHITE, image, label, obj, picture, rect
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 STAGES = ["GROUP 1", "GROUP 2", "GROUP 3", "LAST 16", "QUARTER", "SEMI", "FINAL"]
-STORE_LINK = "https://pitchside.example.com/store"
 MORE_LINK = "https://pitchside.example.com/games"
 
 
@@ -174,7 +173,7 @@ def flow_main_menu():
                  {"type": "MusicButton", "fields": {"onTexture": "menu/icon_music_on", "offTexture": "menu/icon_music_off"}}),
              obj("SFXToggle", rect((-50, -200), (72, 72)), image("menu/icon_sound_on"), {"type": "Touchable"},
                  {"type": "SFXButton", "fields": {"onTexture": "menu/icon_sound_on", "offTexture": "menu/icon_sound_off"}}),
-             sprite("RateUs", "RateUs", (50, -200), (72, 72), "menu/icon_star", link=STORE_LINK),
+             sprite("RateUs", "RateUs", (50, -200), (72, 72), "menu/icon_star"),  # the store-page setting
              sprite("MoreGames", "MoreGames", (150, -200), (72, 72), "menu/icon_more", link=MORE_LINK)]
     return {"name": "FlowMenu", "active": False,
             "components": [{"type": "Canvas", "fields": {"sortingOrder": 0}},

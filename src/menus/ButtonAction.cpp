@@ -23,6 +23,7 @@
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
 #include "platform/services/Web.h"
+#include "util/UtilSettings.h"
 #include "platform/ui/Graphics.h"
 
 using namespace platform;
@@ -206,8 +207,9 @@ void ButtonAction::Act() {
   if (buttonType != Buttons::MainMenu) Click();
   switch (buttonType) {
     case Buttons::Play: return Load(kGameSelection);
-    case Buttons::MoreGames:
-    case Buttons::RateUs: Web::OpenURL(link); return;
+    case Buttons::MoreGames: Web::OpenURL(link); return;
+    // The game's one store page, as the panel menu's and the share buttons' open it.
+    case Buttons::RateUs: Web::OpenURL(link.empty() ? UtilSettings::StorePageLink() : link); return;
     case Buttons::QuickMatch: StartMode(true); return Load(kFirstTeam);
     case Buttons::InternationalCup: StartMode(false); return Load(Cup::HasPendingCup() ? kMatches : kFirstTeam);
     case Buttons::Back: return backPressed();

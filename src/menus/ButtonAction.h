@@ -34,7 +34,7 @@ class ButtonAction : public platform::Component {
   // Button clicks this flow has played since start-up (the dump shows it).
   static inline int clicks = 0;
 
-  // The page MoreGames or RateUs opens (http or https).
+  // The page MoreGames opens, or RateUs when set (empty: the store-page setting); http or https.
   std::string link;
 
   void Start() override;
