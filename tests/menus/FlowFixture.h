@@ -1,12 +1,10 @@
 #pragma once
-// The scene-based menus with the build's own scenes on a 1280 x 720 screen,
-// the flow chosen, at 1/60 s a frame.
+// The scene-based menus, the flow chosen.
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "GameRuntime.h"
-#include "content/MatchArt.h"
+#include "MenuScenesFixture.h"
 #include "match/GameManager.h"
 #include "menus/ButtonAction.h"
 #include "menus/MenuFlow.h"
@@ -15,36 +13,21 @@
 #include "platform/core/Runtime.h"
 #include "platform/input/Input.h"
 
-class FlowFixture : public ::testing::Test {
+class FlowFixture : public MenuScenesFixture {
  protected:
-  static constexpr float kDt = 1.0f / 60;
-
   void SetUp() override {
-    gametest::FreshRuntime(kDt, 1280, 720, false);
-    platform::Runtime& rt = platform::Runtime::Get();
-    savedRoot_ = rt.assetRoot;
-    rt.assetRoot = PITCHSIDE_BINARY_DIR "/assets";
-    ASSERT_TRUE(rt.loadBuildList());
-    content::RegisterContentArt(content::CurrentSides());
+    MenuScenesFixture::SetUp();
     MenuFlow::SetOverride(MenuFlow::kScenes);
   }
   void TearDown() override {
     MenuFlow::SetOverride("");
-    platform::Runtime& rt = platform::Runtime::Get();
-    rt.Reset();
-    rt.hooks = {};
-    rt.assetRoot = savedRoot_;
-    rt.buildList.clear();
-    platform::InputFeed::Reset();
+    MenuScenesFixture::TearDown();
   }
 
   void Open(const std::string& scene) {
     std::string error;
     ASSERT_TRUE(platform::Runtime::Get().LoadSceneNow(scene, &error)) << error;
     Frames(2);
-  }
-  void Frames(int n = 1) {
-    for (int k = 0; k < n; ++k) platform::Runtime::Get().Frame(kDt);
   }
   void BackKey() {
     platform::InputFeed::KeyDown("escape");
@@ -63,7 +46,4 @@ class FlowFixture : public ::testing::Test {
     GameManager::SharedObject().isQuickMatch = quick;
     SavedKeys::HasPendingCup.Set(pending);
   }
-
- private:
-  std::string savedRoot_;
 };

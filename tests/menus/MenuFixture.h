@@ -1,12 +1,11 @@
 #pragma once
-// The real main menu scene on a 1280 x 720 screen at 1/60 s a frame, with
-// taps on its buttons by their action as a finger would make them.
+// The real main menu scene, with taps on its buttons by their action as a
+// finger would make them.
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "GameRuntime.h"
-#include "content/MatchArt.h"
+#include "MenuScenesFixture.h"
 #include "match/GameManager.h"
 #include "match/Manager.h"
 #include "menus/Guimanager.h"
@@ -16,27 +15,8 @@
 #include "platform/input/Input.h"
 #include "platform/ui/UiQuery.h"
 
-class MenuFixture : public ::testing::Test {
+class MenuFixture : public MenuScenesFixture {
  protected:
-  static constexpr float kDt = 1.0f / 60;
-
-  void SetUp() override {
-    gametest::FreshRuntime(kDt, 1280, 720, false);
-    platform::Runtime& rt = platform::Runtime::Get();
-    savedRoot_ = rt.assetRoot;
-    rt.assetRoot = PITCHSIDE_BINARY_DIR "/assets";
-    ASSERT_TRUE(rt.loadBuildList());
-    content::RegisterContentArt(content::CurrentSides());
-  }
-  void TearDown() override {
-    platform::Runtime& rt = platform::Runtime::Get();
-    rt.Reset();
-    rt.hooks = {};
-    rt.assetRoot = savedRoot_;
-    rt.buildList.clear();
-    platform::InputFeed::Reset();
-  }
-
   // Loads the menu and runs its first frames.
   Guimanager* Open() {
     std::string error;
@@ -44,9 +24,6 @@ class MenuFixture : public ::testing::Test {
     Frames(2);
     menu = platform::FindObjectOfType<Guimanager>();
     return menu;
-  }
-  void Frames(int n = 1) {
-    for (int k = 0; k < n; ++k) platform::Runtime::Get().Frame(kDt);
   }
   // A finger on the visible button that calls `action`; false when none is on screen.
   bool Tap(const std::string& action) {
@@ -78,7 +55,4 @@ class MenuFixture : public ::testing::Test {
   }
 
   Guimanager* menu = nullptr;
-
- private:
-  std::string savedRoot_;
 };
