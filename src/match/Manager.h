@@ -51,6 +51,8 @@ class Manager : public platform::Component {
   void OnDestroy() override;
   // "pause", "resume", "replay", "2ndhalf", "menu", "next"; any other word does nothing.
   void buttons(std::string word);
+  // The match state a second half starts from: whichever button starts it.
+  static void PrepareSecondHalf();
 
  private:
   // The flag of a team index in this match's set.

@@ -120,18 +120,22 @@ void Manager::Replay() {
   Ads(&AdsManager::hidesmartBanner, &AdsManager::hideBanner);
 }
 
-void Manager::SecondHalf() {
-  if (HalfStillEnding()) return;
-  Unpause();
-  once = true;
-  SetLabelText(half.get(), kSecondHalfText);
-  Click();
+void Manager::PrepareSecondHalf() {
   InitGame::halfComplete = false;
   PlayerPosition::PlayerTurn = false;
   GameManager& gm = GameManager::SharedObject();
   gm.GameTime = 0;
   gm.IsFirstHalf = false;
   gm.IsGameReady = true;
+}
+
+void Manager::SecondHalf() {
+  if (HalfStillEnding()) return;
+  Unpause();
+  once = true;
+  SetLabelText(half.get(), kSecondHalfText);
+  Click();
+  PrepareSecondHalf();
   SoundOn();
   // A HUD pause opened over the half-time panel must not carry into the second half.
   Time::setTimeScale(1);

@@ -148,12 +148,7 @@ void MainMenuRole() {
 }
 
 void PlaySecondHalf() {
-  InitGame::halfComplete = false;
-  PlayerPosition::PlayerTurn = false;
-  GameManager& gm = GameManager::SharedObject();
-  gm.GameTime = 0;
-  gm.IsFirstHalf = false;
-  gm.IsGameReady = true;
+  Manager::PrepareSecondHalf();
   PauseController::isPaused = false;
   Time::setTimeScale(1);
   LeaveMatchState();
