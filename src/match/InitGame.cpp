@@ -3,6 +3,7 @@
 #include "audio/AudioManager.h"
 #include "match/CupEndOfMatch.h"
 #include "match/GameManager.h"
+#include "match/MatchSettings.h"
 #include "match/ShotStats.h"
 #include "menus/SavedKeys.h"
 #include "platform/audio/AudioSource.h"
@@ -40,7 +41,9 @@ void InitGame::Awake() {
   matchcomplete = false;
   Player::noControls = false;
   if (AudioManager* au = Sound()) au->PlayAudienceSound();
-  matchTimeStep = quickHalf ? kQuickTimeStep : kTimeStep;
+  const int halfSeconds = match_settings::CurrentHalf().seconds;
+  keepsRemainder = !quickHalf && halfSeconds != kDefaultHalfSeconds;
+  matchTimeStep = quickHalf ? kQuickTimeStep : keepsRemainder ? static_cast<float>(halfSeconds) / kHalfLength : kTimeStep;
 
   GameManager& gm = GameManager::SharedObject();
   gm.GameTime = 0;
@@ -68,16 +71,24 @@ bool InitGame::HalfOver() const {
 
 void InitGame::Update() {
   GameManager& gm = GameManager::SharedObject();
-  // One tick at most per frame; what is left of the interval is dropped. A
-  // half that is over keeps its clock, whoever restarts play.
+  // One tick at most per frame; what is left of the interval is dropped,
+  // or kept for the next tick in a half of another length. A half that is
+  // over keeps its clock, whoever restarts play.
   const float now = Time::time();
   if (!HalfOver() && gm.IsGameReady && now - lasTime >= matchTimeStep * (1 - kStepSlack)) {
     gm.GameTime += 1;
-    lasTime = now;
+    lasTime = NextTickFrom(now);
   }
   const bool standing = gm.GameTime == kHalfLength && !gm.IsGameReady;
   stoppedAtFullTime_ = standing ? stoppedAtFullTime_ + Time::deltaTime() : 0;
   if (HalfOver()) EndHalf();
+}
+
+// Kept remainders never add up across a stop: the first tick after one
+// starts the count afresh, as in a half of 4.5 minutes.
+float InitGame::NextTickFrom(float now) const {
+  const bool running = now - lasTime < 2 * matchTimeStep;
+  return keepsRemainder && running ? lasTime + matchTimeStep : now;
 }
 
 // A restart that comes later in the frame (a delayed kick-off, a goal kick)

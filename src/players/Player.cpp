@@ -1,6 +1,7 @@
 #include "players/Player.h"
 
 #include "match/GameManager.h"
+#include "match/MatchSettings.h"
 #include "match/InitGame.h"
 #include "match/PauseController.h"
 #include "match/PlayerPosition.h"
@@ -65,6 +66,7 @@ void Player::Awake() { loadedAt_ = transform()->position(); }
 void Player::Start() {
   LayOutButtons();
   lastTackleTime = Time::time();
+  tackleRange = kTackleRange * match_settings::Scale().tackleReach;
   ChooseHome();
 
   if (GameObject* h = Find(kHighlightName)) highlight = h->transform();
