@@ -1,5 +1,7 @@
 #include "match/InitGame.h"
 
+#include <algorithm>
+
 #include "audio/AudioManager.h"
 #include "match/CupEndOfMatch.h"
 #include "match/GameManager.h"
@@ -75,20 +77,25 @@ void InitGame::Update() {
   // or kept for the next tick in a half of another length. A half that is
   // over keeps its clock, whoever restarts play.
   const float now = Time::time();
-  if (!HalfOver() && gm.IsGameReady && now - lasTime >= matchTimeStep * (1 - kStepSlack)) {
+  if (!HalfOver() && gm.IsGameReady && TickDue(now)) {
     gm.GameTime += 1;
-    lasTime = NextTickFrom(now);
+    lasTime = now;
   }
   const bool standing = gm.GameTime == kHalfLength && !gm.IsGameReady;
   stoppedAtFullTime_ = standing ? stoppedAtFullTime_ + Time::deltaTime() : 0;
   if (HalfOver()) EndHalf();
 }
 
-// Kept remainders never add up across a stop: the first tick after one
-// starts the count afresh, as in a half of 4.5 minutes.
-float InitGame::NextTickFrom(float now) const {
-  const bool running = now - lasTime < 2 * matchTimeStep;
-  return keepsRemainder && running ? lasTime + matchTimeStep : now;
+// A half of 4.5 minutes ticks on the first frame at or after an interval
+// since the last tick. Other lengths count the frames of play instead, so
+// neither a remainder nor a stop in play is lost or gained; frames longer
+// than an interval still give one tick each.
+bool InitGame::TickDue(float now) {
+  if (!keepsRemainder) return now - lasTime >= matchTimeStep * (1 - kStepSlack);
+  playOwed_ = std::min(playOwed_ + Time::deltaTime(), 2 * matchTimeStep);
+  if (playOwed_ < matchTimeStep * (1 - kStepSlack)) return false;
+  playOwed_ -= matchTimeStep;
+  return true;
 }
 
 // A restart that comes later in the frame (a delayed kick-off, a goal kick)

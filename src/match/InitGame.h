@@ -37,7 +37,7 @@ class InitGame : public platform::Component {
 
  private:
   bool HalfOver() const;
-  float NextTickFrom(float now) const;  // lasTime after a tick at now
+  bool TickDue(float now);
   void StopPlay() const;
   void EndHalf();
   void PlayTimeOver() const;
@@ -46,4 +46,5 @@ class InitGame : public platform::Component {
   // counted 1.2 s after the ball goes in.
   static constexpr float kFullTimeSettle = 1.5f;
   float stoppedAtFullTime_ = 0;
+  float playOwed_ = 0;  // seconds of play toward the next tick (kept remainders)
 };
