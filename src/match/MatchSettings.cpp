@@ -13,7 +13,7 @@ void AddOption(AddedOption option) __attribute__((weak));
 // tools/match-stats (README's match statistics).
 const std::array<DifficultyScale, 3> kDifficulties{{
     // level              name      label     run    react  dive   reach  tackle
-    {Difficulty::Easy, "easy", "EASY", 0.88f, 1.4f, 0.8f, 0.85f, 1.2f},
+    {Difficulty::Easy, "easy", "EASY", 0.9f, 1.4f, 0.8f, 0.85f, 1.2f},
     {Difficulty::Normal, "normal", "NORMAL", 1, 1, 1, 1, 1},
     {Difficulty::Hard, "hard", "HARD", 1.12f, 0.6f, 1.5f, 1.2f, 0.8f},
 }};
