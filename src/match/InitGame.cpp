@@ -45,7 +45,8 @@ void InitGame::Awake() {
   if (AudioManager* au = Sound()) au->PlayAudienceSound();
   const int halfSeconds = match_settings::CurrentHalf().seconds;
   keepsRemainder = !quickHalf && halfSeconds != kDefaultHalfSeconds;
-  matchTimeStep = quickHalf ? kQuickTimeStep : keepsRemainder ? static_cast<float>(halfSeconds) / kHalfLength : kTimeStep;
+  matchTimeStep = keepsRemainder ? static_cast<float>(halfSeconds) / kHalfLength : kTimeStep;
+  if (quickHalf) matchTimeStep = kQuickTimeStep;
 
   GameManager& gm = GameManager::SharedObject();
   gm.GameTime = 0;

@@ -12,16 +12,16 @@ void AddOption(AddedOption option) __attribute__((weak));
 // The levels side by side; Normal is the game as tuned. Measured with
 // tools/match-stats (README's match statistics).
 const std::array<DifficultyScale, 3> kDifficulties{{
-    // level              name      label     run    react  dive   reach  tackle
-    {Difficulty::Easy, "easy", "EASY", 0.9f, 1.4f, 0.8f, 0.85f, 1.2f},
-    {Difficulty::Normal, "normal", "NORMAL", 1, 1, 1, 1, 1},
-    {Difficulty::Hard, "hard", "HARD", 1.12f, 0.6f, 1.5f, 1.2f, 0.8f},
+    // level, name; run speed, reaction, dive speed, keeper reach, tackle reach
+    {Difficulty::Easy, "easy", 0.9f, 1.4f, 0.8f, 0.85f, 1.2f},
+    {Difficulty::Normal, "normal", 1, 1, 1, 1, 1},
+    {Difficulty::Hard, "hard", 1.12f, 0.6f, 1.5f, 1.2f, 0.8f},
 }};
 
 const std::array<HalfLength, 3> kHalfLengths{{
-    {120, "2", "2 MIN"},
-    {kDefaultHalfSeconds, "4.5", "4.5 MIN"},
-    {540, "9", "9 MIN"},
+    {120, "2"},
+    {kDefaultHalfSeconds, "4.5"},
+    {540, "9"},
 }};
 
 namespace match_settings {
@@ -52,10 +52,11 @@ bool CheckHalf(const std::string& v, std::string* error) {
 const bool registered = [] {
   platform::Statics::AddReset([] { SetOverrides("", ""); });
   if (!platform::RegisterAppModule || !platform::AddOption) return false;
-  platform::AddOption({"--difficulty", "easy|normal|hard", "the computer side's level for this run (the stored \"difficulty\" otherwise)",
+  platform::AddOption({"--difficulty", "easy|normal|hard",
+                       "the computer side's level for this run (the stored \"difficulty\" otherwise)",
                        CheckDifficulty});
-  platform::AddOption({"--half-minutes", "2|4.5|9", "minutes of play per half for this run (the stored \"halfSeconds\" otherwise)",
-                       CheckHalf});
+  platform::AddOption({"--half-minutes", "2|4.5|9",
+                       "minutes of play per half for this run (the stored \"halfSeconds\" otherwise)", CheckHalf});
   platform::RegisterAppModule({"match-settings",
                                [](const platform::Options& o, std::string*) {
                                  SetOverrides(o.value("--difficulty"), o.value("--half-minutes"));
@@ -79,7 +80,8 @@ const HalfLength* FindHalfOption(const std::string& minutes) {
 }
 
 const DifficultyScale& Scale() {
-  const DifficultyScale* d = FindDifficulty(gDifficultyOverride.empty() ? SavedKeys::difficulty.Get() : gDifficultyOverride);
+  const DifficultyScale* d =
+      FindDifficulty(gDifficultyOverride.empty() ? SavedKeys::difficulty.Get() : gDifficultyOverride);
   return d ? *d : Normal();
 }
 
@@ -92,7 +94,8 @@ void SetDifficulty(Difficulty level) {
 }
 
 const HalfLength& CurrentHalf() {
-  const HalfLength* h = gHalfOverride.empty() ? FindHalfSeconds(SavedKeys::halfSeconds.Get()) : FindHalfOption(gHalfOverride);
+  const HalfLength* h =
+      gHalfOverride.empty() ? FindHalfSeconds(SavedKeys::halfSeconds.Get()) : FindHalfOption(gHalfOverride);
   return h ? *h : DefaultHalf();
 }
 

@@ -12,20 +12,18 @@ enum class Difficulty { Easy, Normal, Hard };
 struct DifficultyScale {
   Difficulty level = Difficulty::Normal;
   const char* name = "normal";  // stored and on the command line
-  const char* label = "NORMAL";  // on the settings panel
-  float runSpeed = 1;     // the computer field players' running speed
-  float reaction = 1;     // their waits: before pressing, and holding a tackled ball before a pass or shot
-  float diveSpeed = 1;    // the computer keeper's sideways dive
-  float keeperReach = 1;  // how near a shot must come before he reacts, and how far he catches
-  float tackleReach = 1;  // the human side's tackle distance
+  float runSpeed = 1;           // the computer field players' running speed
+  float reaction = 1;           // their waits: before pressing, and holding a tackled ball before a pass or shot
+  float diveSpeed = 1;          // the computer keeper's sideways dive
+  float keeperReach = 1;        // how near a shot must come before he reacts, and how far he catches
+  float tackleReach = 1;        // the human side's tackle distance
 };
 
 extern const std::array<DifficultyScale, 3> kDifficulties;
 
 struct HalfLength {
-  int seconds = 270;  // of play, for the clock's 45:00
+  int seconds = 270;           // of play, for the clock's 45:00
   const char* option = "4.5";  // `--half-minutes`
-  const char* label = "4.5 MIN";
 };
 
 inline constexpr int kDefaultHalfSeconds = 270;
@@ -36,7 +34,7 @@ namespace match_settings {
 // The run's level and its factors: the override, else the store.
 const DifficultyScale& Scale();
 Difficulty CurrentDifficulty();
-void SetDifficulty(Difficulty level);  // stored; ends the run's override
+void SetDifficulty(Difficulty level);                            // stored; ends the run's override
 const DifficultyScale* FindDifficulty(const std::string& name);  // null: no such level
 
 // Seconds of play in a half: the override, else the store.

@@ -19,8 +19,8 @@ class MatchSettingsPanel final : public platform::Component {
   platform::TextureRef chosenFace, otherFace;
   platform::Color chosenText{0, 0, 0, 1}, otherText{1, 1, 1, 1};
 
-  void ChooseDifficulty(std::string name);      // "easy", "normal", "hard"
-  void ChooseHalfLength(std::string minutes);   // "2", "4.5", "9"
+  void ChooseDifficulty(std::string name);     // "easy", "normal", "hard"
+  void ChooseHalfLength(std::string minutes);  // "2", "4.5", "9"
 
   void Start() override;
 

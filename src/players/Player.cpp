@@ -1,8 +1,8 @@
 #include "players/Player.h"
 
 #include "match/GameManager.h"
-#include "match/MatchSettings.h"
 #include "match/InitGame.h"
+#include "match/MatchSettings.h"
 #include "match/PauseController.h"
 #include "match/PlayerPosition.h"
 #include "platform/anim/Animation.h"

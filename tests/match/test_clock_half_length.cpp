@@ -56,13 +56,14 @@ TEST_P(HalfLengthClock, ReachesFortyFiveMinutesInItsLength) {
 }
 
 // A frame of 0.023 s fits no interval evenly: what is left of each is kept.
-INSTANTIATE_TEST_SUITE_P(
-    Lengths, HalfLengthClock,
-    ::testing::Values(HalfCase{"TwoMinutes", 120, 1.0f / 60, 120}, HalfCase{"TwoMinutesUnevenFrames", 120, 0.023f, 120},
-                      HalfCase{"FourAndAHalfMinutes", 270, 1.0f / 60, 270},
-                      HalfCase{"NeverWrittenIsFourAndAHalf", 0, 1.0f / 60, 270},
-                      HalfCase{"NineMinutes", 540, 1.0f / 60, 540}, HalfCase{"NineMinutesUnevenFrames", 540, 0.023f, 540}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Lengths, HalfLengthClock,
+                         ::testing::Values(HalfCase{"TwoMinutes", 120, 1.0f / 60, 120},
+                                           HalfCase{"TwoMinutesUnevenFrames", 120, 0.023f, 120},
+                                           HalfCase{"FourAndAHalfMinutes", 270, 1.0f / 60, 270},
+                                           HalfCase{"NeverWrittenIsFourAndAHalf", 0, 1.0f / 60, 270},
+                                           HalfCase{"NineMinutes", 540, 1.0f / 60, 540},
+                                           HalfCase{"NineMinutesUnevenFrames", 540, 0.023f, 540}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // 4.5 minutes is the clock as it always was: 0.1 s a tick, the rest of an
 // interval dropped (so an uneven frame makes the half longer).

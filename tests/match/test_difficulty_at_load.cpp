@@ -26,7 +26,7 @@ namespace {
 using namespace platform;
 
 struct LevelCase {
-  const char* stored;  // the settings store's "difficulty"
+  const char* stored;    // the settings store's "difficulty"
   const char* override;  // `--difficulty`, or ""
   Difficulty level;
 };
@@ -121,7 +121,8 @@ INSTANTIATE_TEST_SUITE_P(
                       LevelCase{"HARD", "", Difficulty::Normal}, LevelCase{"easy", "hard", Difficulty::Hard}),
     [](const auto& info) {
       const LevelCase& c = info.param;
-      std::string name = std::string(*c.stored ? c.stored : "unset") + (*c.override ? std::string("_run_") + c.override : "");
+      std::string name =
+          std::string(*c.stored ? c.stored : "unset") + (*c.override ? std::string("_run_") + c.override : "");
       for (char& ch : name) ch = ch == '_' || std::isalnum(static_cast<unsigned char>(ch)) ? ch : 'x';
       return name;
     });
