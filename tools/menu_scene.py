@@ -199,23 +199,40 @@ def kickoff_panel():
                  button("Go", "KICK OFF", "kickoff", (0, -250), (320, 76), "menu/button_green", color=WHITE))
 
 
+DIFFICULTIES = [("Easy", "EASY", "easy"), ("Normal", "NORMAL", "normal"), ("Hard", "HARD", "hard")]
+HALF_LENGTHS = [("Half2", "2 MIN", "2"), ("Half45", "4.5 MIN", "4.5"), ("Half9", "9 MIN", "9")]
+
+
+def choice_row(caption_name, caption, y, choices, method):
+    """A caption and one button per choice; MatchSettingsPanel lights the chosen one."""
+    kids = [label(caption_name, caption, (-160, y), (240, 40), 24, WHITE, align="MiddleLeft")]
+    for k, (name, text_, argument) in enumerate(choices):
+        b = button(name, text_, method, (-10 + k * 110, y), (104, 46), "menu/button_dark", font=18, color=WHITE,
+                   target="SettingsLinks", component="MatchSettingsPanel")
+        b["components"][-1]["fields"]["onClick"][0]["argument"] = argument
+        kids.append(b)
+    return kids
+
+
 def settings_panel():
     def link(name, caption, method, x, face="menu/button_dark", color=WHITE, target=MENU, component="Guimanager"):
-        return button(name, caption, method, (x, -150), (186, 56), face, font=19, color=color, target=target,
+        return button(name, caption, method, (x, -206), (186, 56), face, font=19, color=color, target=target,
                       component=component)
     # Right of centre: the medium-rectangle ad shown with this panel sits at the bottom left.
-    body = obj("Body", rect((90, 0), (640, 400)), children=[
-              picture("Card", "menu/panel", (0, 0), (640, 400)),
-              label("SoundCaption", "SOUND", (-120, 95), (240, 40), 28, WHITE, align="MiddleLeft"),
-              icon("SoundOn", "menu/icon_sound_on", "soundOff", (140, 95), 66),
-              icon("SoundOff", "menu/icon_sound_off", "soundOn", (140, 95), 66, active=False),
-              label("MusicCaption", "MUSIC", (-120, 22), (240, 40), 28, WHITE, align="MiddleLeft"),
-              icon("MusicOn", "menu/icon_music_on", "musicOff", (140, 22), 66),
-              icon("MusicOff", "menu/icon_music_off", "musicOn", (140, 22), 66, active=False),
-              label("FpsCaption", "FPS COUNTER", (-120, -52), (240, 40), 24, WHITE, align="MiddleLeft"),
-              button("Fps", "", "ToggleFPS", (140, -52), (110, 48), "menu/button_dark", target="SettingsLinks",
+    body = obj("Body", rect((90, -24), (640, 540)), children=[
+              picture("Card", "menu/panel", (0, 0), (640, 540)),
+              label("SoundCaption", "SOUND", (-160, 140), (240, 40), 28, WHITE, align="MiddleLeft"),
+              icon("SoundOn", "menu/icon_sound_on", "soundOff", (210, 140), 60),
+              icon("SoundOff", "menu/icon_sound_off", "soundOn", (210, 140), 60, active=False),
+              label("MusicCaption", "MUSIC", (-160, 78), (240, 40), 28, WHITE, align="MiddleLeft"),
+              icon("MusicOn", "menu/icon_music_on", "musicOff", (210, 78), 60),
+              icon("MusicOff", "menu/icon_music_off", "musicOn", (210, 78), 60, active=False),
+              label("FpsCaption", "FPS COUNTER", (-160, 16), (240, 40), 24, WHITE, align="MiddleLeft"),
+              button("Fps", "", "ToggleFPS", (210, 16), (108, 46), "menu/button_dark", target="SettingsLinks",
                      component="FPSSetting"),
-              label("FpsState", "OFF", (140, -52), (110, 48), 22, GOLD),
+              label("FpsState", "OFF", (210, 16), (108, 46), 22, GOLD),
+              *choice_row("DifficultyCaption", "DIFFICULTY", -48, DIFFICULTIES, "ChooseDifficulty"),
+              *choice_row("HalfCaption", "HALF LENGTH", -112, HALF_LENGTHS, "ChooseHalfLength"),
               link("Rate", "RATE US", "RateUs", -196, "menu/button", DARK),
               link("Share", "SHARE", "OnAndroidTextSharingClick", 0, target="SettingsLinks",
                    component="ShareAndRate"),
@@ -223,7 +240,11 @@ def settings_panel():
     p = panel("SettingsPanel", "SETTINGS", body)
     p["children"].append({"name": "SettingsLinks", "components": [
         {"type": "ShareAndRate", "fields": {"subject": "Pitchside"}},
-        {"type": "FPSSetting", "fields": {"stateLabel": "SettingsFpsState"}}]})
+        {"type": "FPSSetting", "fields": {"stateLabel": "SettingsFpsState"}},
+        {"type": "MatchSettingsPanel", "fields": {
+            "difficultyButtons": ["Settings" + name for name, _, _ in DIFFICULTIES],
+            "halfLengthButtons": ["Settings" + name for name, _, _ in HALF_LENGTHS],
+            "chosenFace": "menu/button", "otherFace": "menu/button_dark", "chosenText": DARK, "otherText": WHITE}}]})
     return p
 
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "autoplay/MatchView.h"
+#include "match/MatchSettings.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
 
@@ -135,7 +136,8 @@ void WithoutTheBall(const MatchView& v) {
   float carrier = 1e9f;
   for (Vector3 o : v.opponents)
     if (Distance(Flat(o), Flat(v.ball)) < 1.5f) carrier = std::min(carrier, Distance(Flat(o), Flat(v.me)));
-  if (carrier < kTackleReach * 0.95f) Tap(v, "ui/tackle");
+  // A player knows the reach of the level they chose.
+  if (carrier < kTackleReach * match_settings::Scale().tackleReach * 0.95f) Tap(v, "ui/tackle");
 }
 
 // A panel over the match waits for its button, as a person would press it.

@@ -5,6 +5,7 @@
 
 #include "goalkeepers/KeeperSwitch.h"
 #include "match/GameManager.h"
+#include "match/MatchSettings.h"
 #include "opponents/Clips.h"
 #include "opponents/Steering.h"
 #include "platform/core/Debug.h"
@@ -29,6 +30,10 @@ void GoalkeeperSave::Start() {
   timeSinceCaught = Time::time();
   FootBall = FindWithTag("TheSoccerBall");
   ballScript = FootBall ? FootBall->GetComponent<BallScript>() : nullptr;
+  if (rules_.end == End::Computer) {
+    const DifficultyScale& level = match_settings::Scale();
+    rules_ = WithDifficulty(rules_, level.diveSpeed, level.keeperReach);
+  }
 }
 
 bool GoalkeeperSave::Holds() const {

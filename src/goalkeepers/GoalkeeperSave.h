@@ -27,7 +27,7 @@ class GoalkeeperSave : public platform::Component {
   // A keeper that hands over forgets its frontal save, so the next one plays its clip.
   void OnDisable() override { anim = false; }
 
-  const SaveRules& rules() const { return rules_; }
+  const SaveRules& rules() const { return rules_; }  // as played: the difficulty applied
 
  protected:
   explicit GoalkeeperSave(const SaveRules& rules) : rules_(rules) {}
@@ -53,7 +53,8 @@ class GoalkeeperSave : public platform::Component {
   void Play(const char* clip);
   bool Playing(const char* clip) const;
 
-  const SaveRules& rules_;
+  // A copy: the computer keeper's takes the difficulty when he starts.
+  SaveRules rules_;
 };
 
 // The editor fields every keeper shares, registered once for each keeper's class.

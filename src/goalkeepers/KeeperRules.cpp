@@ -56,6 +56,13 @@ SaveRules PgRows() {
 }
 }  // namespace
 
+SaveRules WithDifficulty(SaveRules rules, float diveSpeed, float reach) {
+  for (DiveRow& row : rules.dives) row.speed *= diveSpeed;
+  rules.shotReach *= reach;
+  rules.catchReach *= reach;
+  return rules;
+}
+
 const SaveRules kPlayerGolieRules = PlayerGolieRows();
 const SaveRules kOpponentGolieRules = OpponentGolieRows();
 const SaveRules kPgRules = PgRows();

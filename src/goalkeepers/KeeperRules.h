@@ -78,6 +78,9 @@ struct SaveRules {
   static constexpr float kGuardSpeed = 2;
 };
 
+// A keeper's rules with his dives' speeds and his shot and catch reaches scaled.
+SaveRules WithDifficulty(SaveRules rules, float diveSpeed, float reach);
+
 extern const SaveRules kPlayerGolieRules;
 extern const SaveRules kOpponentGolieRules;
 extern const SaveRules kPgRules;

@@ -1,8 +1,11 @@
 #include "match/InitGame.h"
 
+#include <algorithm>
+
 #include "audio/AudioManager.h"
 #include "match/CupEndOfMatch.h"
 #include "match/GameManager.h"
+#include "match/MatchSettings.h"
 #include "match/ShotStats.h"
 #include "menus/SavedKeys.h"
 #include "platform/audio/AudioSource.h"
@@ -40,7 +43,10 @@ void InitGame::Awake() {
   matchcomplete = false;
   Player::noControls = false;
   if (AudioManager* au = Sound()) au->PlayAudienceSound();
-  matchTimeStep = quickHalf ? kQuickTimeStep : kTimeStep;
+  const int halfSeconds = match_settings::CurrentHalf().seconds;
+  keepsRemainder = !quickHalf && halfSeconds != kDefaultHalfSeconds;
+  matchTimeStep = keepsRemainder ? static_cast<float>(halfSeconds) / kHalfLength : kTimeStep;
+  if (quickHalf) matchTimeStep = kQuickTimeStep;
 
   GameManager& gm = GameManager::SharedObject();
   gm.GameTime = 0;
@@ -68,16 +74,29 @@ bool InitGame::HalfOver() const {
 
 void InitGame::Update() {
   GameManager& gm = GameManager::SharedObject();
-  // One tick at most per frame; what is left of the interval is dropped. A
-  // half that is over keeps its clock, whoever restarts play.
+  // One tick at most per frame; what is left of the interval is dropped,
+  // or kept for the next tick in a half of another length. A half that is
+  // over keeps its clock, whoever restarts play.
   const float now = Time::time();
-  if (!HalfOver() && gm.IsGameReady && now - lasTime >= matchTimeStep * (1 - kStepSlack)) {
+  if (!HalfOver() && gm.IsGameReady && TickDue(now)) {
     gm.GameTime += 1;
     lasTime = now;
   }
   const bool standing = gm.GameTime == kHalfLength && !gm.IsGameReady;
   stoppedAtFullTime_ = standing ? stoppedAtFullTime_ + Time::deltaTime() : 0;
   if (HalfOver()) EndHalf();
+}
+
+// A half of 4.5 minutes ticks on the first frame at or after an interval
+// since the last tick. Other lengths count the frames of play instead, so
+// neither a remainder nor a stop in play is lost or gained; frames longer
+// than an interval still give one tick each.
+bool InitGame::TickDue(float now) {
+  if (!keepsRemainder) return now - lasTime >= matchTimeStep * (1 - kStepSlack);
+  playOwed_ = std::min(playOwed_ + Time::deltaTime(), 2 * matchTimeStep);
+  if (playOwed_ < matchTimeStep * (1 - kStepSlack)) return false;
+  playOwed_ -= matchTimeStep;
+  return true;
 }
 
 // A restart that comes later in the frame (a delayed kick-off, a goal kick)

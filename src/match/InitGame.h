@@ -10,7 +10,7 @@
 class InitGame : public platform::Component {
  public:
   static constexpr int kHalfLength = 2700;        // match seconds
-  static constexpr float kTimeStep = 0.1f;        // game seconds per clock tick
+  static constexpr float kTimeStep = 0.1f;        // game seconds per clock tick, in a half of 4.5 minutes
   static constexpr float kQuickTimeStep = 0.0025f;  // quick half: a tick every frame
   static inline const platform::Vector3 kPlace{-45.39893f, 4.642409f, 14.2863f};
   static constexpr float kPitch = 25.6506f;        // the view's tilt; the second half turns it by 180
@@ -26,6 +26,9 @@ class InitGame : public platform::Component {
   // Test mode, class-wide so `--quick-half` can set it before the scene loads.
   static inline bool quickHalf = false;
   float lasTime = 0;  // game time of the last clock tick
+  // A half of another length than 4.5 minutes keeps what is left of each
+  // interval, so its 2700 ticks add up to its length.
+  bool keepsRemainder = false;
 
   void Awake() override;
   void Update() override;
@@ -34,6 +37,7 @@ class InitGame : public platform::Component {
 
  private:
   bool HalfOver() const;
+  bool TickDue(float now);
   void StopPlay() const;
   void EndHalf();
   void PlayTimeOver() const;
@@ -42,4 +46,5 @@ class InitGame : public platform::Component {
   // counted 1.2 s after the ball goes in.
   static constexpr float kFullTimeSettle = 1.5f;
   float stoppedAtFullTime_ = 0;
+  float playOwed_ = 0;  // seconds of play toward the next tick (kept remainders)
 };

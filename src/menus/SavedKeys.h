@@ -47,6 +47,12 @@ inline const FlagKey Music{"Music"};
 // The way into a match: "scenes" for one scene per step, anything else the panel menu.
 inline const StringKey menuFlow{"menuFlow"};
 
+// The match settings of the settings panel: "easy", "normal" or "hard"
+// (anything else reads as normal), and the seconds of play in a half: 120,
+// 270 or 540 (anything else reads as 270).
+inline const StringKey difficulty{"difficulty"};
+inline const IntKey halfSeconds{"halfSeconds"};
+
 // The cup under way: its schedule and results are valid and are resumed.
 inline const FlagKey HasPendingCup{"HasPendingCup"};
 // Number of the next cup match: 1..7, 8 once the final is won.

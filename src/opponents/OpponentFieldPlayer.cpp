@@ -2,6 +2,7 @@
 
 #include "audio/AudioManager.h"
 #include "match/GameManager.h"
+#include "match/MatchSettings.h"
 #include "match/ShotStats.h"
 #include "opponents/Clips.h"
 #include "opponents/Steering.h"
@@ -52,6 +53,9 @@ void OpponentFieldPlayer::Start() {
   FootBallScript = FootBall ? FootBall->GetComponent<BallScript>() : nullptr;
   ClaimSlot();
   FillLists();
+  const DifficultyScale& level = match_settings::Scale();
+  speedScale_ = level.runSpeed;
+  waitScale_ = level.reaction;
 }
 
 void OpponentFieldPlayer::OnDestroy() { ReleaseSlot(); }
@@ -140,7 +144,7 @@ void OpponentFieldPlayer::Tackle() {
     clips::Play(holder->gameObject(), kTackled);  // a holder without clips is tackled all the same
   if (rules_.tackleLog) Debug::Log(rules_.tackleLog);
   ball.SetOwner(self);
-  timeToPass = kTackleHold;  // whether or not the ball changed hands
+  timeToPass = TackleHold();  // whether or not the ball changed hands
 }
 
 // A new sequence every frame the rule holds; the ball leaving ends it.
@@ -194,10 +198,14 @@ Transform* OpponentFieldPlayer::ControllablePlayer() const {
 
 void OpponentFieldPlayer::WaitForPass() { waitForPass = 1; }
 
+float OpponentFieldPlayer::RunSpeed() const { return static_cast<float>(moveSpeed) * speedScale_; }
+float OpponentFieldPlayer::PressWait() const { return rules_.pressStart * waitScale_; }
+float OpponentFieldPlayer::TackleHold() const { return kTackleHold * waitScale_; }
+
 // --- movement ------------------------------------------------------------------
 
 void OpponentFieldPlayer::RunForward(float factor) {
-  transform()->Translate({0, 0, Time::deltaTime() * static_cast<float>(moveSpeed) * factor});
+  transform()->Translate({0, 0, Time::deltaTime() * RunSpeed() * factor});
 }
 
 void OpponentFieldPlayer::MoveForward() {
@@ -249,7 +257,7 @@ void OpponentFieldPlayer::MoveTowardsTheBall() {
   if (rules_.chaseZone.Contains(ball.x)) {
     AttackTime += Time::deltaTime();
     // The timer counts the current phase; crossing its limit flips the phase.
-    if (AttackTime > (Attack ? rules_.pressStop : rules_.pressStart)) {
+    if (AttackTime > (Attack ? rules_.pressStop : PressWait())) {
       Attack = !Attack;
       AttackTime = 0;
     }

@@ -44,6 +44,11 @@ class OpponentFieldPlayer : public platform::Component {
   platform::Sequence KickTheBall();
   void WaitForPass();
 
+  // What the difficulty scales, taken when the player starts.
+  float RunSpeed() const;    // moveSpeed, before a line's factor
+  float PressWait() const;   // chasing in the zone before pressing
+  float TackleHold() const;  // timeToPass after a tackle
+
   void Start() override;
   void Update() override;
   void OnDestroy() override;
@@ -92,6 +97,8 @@ class OpponentFieldPlayer : public platform::Component {
   void ReleaseSlot();
 
   int claimedSlot_ = -1;
+  float speedScale_ = 1;
+  float waitScale_ = 1;
 };
 
 // The editor fields every line shares, registered once for each line's class.

@@ -2,6 +2,7 @@
 
 #include "match/GameManager.h"
 #include "match/InitGame.h"
+#include "match/MatchSettings.h"
 #include "match/PauseController.h"
 #include "match/PlayerPosition.h"
 #include "platform/anim/Animation.h"
@@ -65,6 +66,7 @@ void Player::Awake() { loadedAt_ = transform()->position(); }
 void Player::Start() {
   LayOutButtons();
   lastTackleTime = Time::time();
+  tackleRange = kTackleRange * match_settings::Scale().tackleReach;
   ChooseHome();
 
   if (GameObject* h = Find(kHighlightName)) highlight = h->transform();

@@ -43,6 +43,7 @@ class Player final : public platform::Component {
   PlayerType playerType = PlayerType::AttackerLeft;
   float sprintStamina = kSprintSeconds;  // never refilled within a scene
   float lastTackleTime = 0;
+  float tackleRange = kTackleRange;  // owner to tackler; the difficulty's, from the first frame
 
   // The ball's owner if it is this one, else the side's player nearest the
   // ball; on a tie the one found first.

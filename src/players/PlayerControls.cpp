@@ -102,7 +102,7 @@ void Player::TryTackle() {
   Transform* self = transform();
   Transform* owner = ball ? ball->ownerPlayer.get() : nullptr;
   if (!(Time::time() - lastTackleTime > kTackleCooldown && owner &&
-        Distance(owner->position(), self->position()) < kTackleRange && GameManager::SharedObject().IsGameReady))
+        Distance(owner->position(), self->position()) < tackleRange && GameManager::SharedObject().IsGameReady))
     return;
   // A goalkeeper's hand has no clips of its own.
   if (auto* anim = owner->gameObject()->GetComponent<Animation>(); anim && anim->HasClip(kTackled))

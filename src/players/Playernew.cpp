@@ -1,6 +1,7 @@
 #include "players/Playernew.h"
 
 #include "match/GameManager.h"
+#include "match/MatchSettings.h"
 #include "platform/anim/Animation.h"
 #include "platform/core/Registry.h"
 #include "platform/core/Runtime.h"
@@ -66,6 +67,7 @@ void Playernew::Start() {
   LayOutButtons();
   ShowEffect(false);
   lastTackleTime = Time::time();
+  tackleRange = kTackleRange * match_settings::Scale().tackleReach;
   initialPosition = targetPosition = transform()->position();
   if (GameObject* h = Find(kHighlightName)) highlight = h->transform();
   if (GameObject* b = FindWithTag(kBallTag)) {

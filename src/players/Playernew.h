@@ -47,6 +47,7 @@ class Playernew final : public platform::Component {
   PlayerType playerType = PlayerType::AttackerLeft;
   float sprintStamina = kSprintSeconds;
   float lastTackleTime = 0;
+  float tackleRange = kTackleRange;               // owner to tackler; the difficulty's, from the first frame
   platform::Ref<platform::GameObject> sprintbar;  // its local z scale shrinks while sprinting
   platform::Ref<platform::GameObject> acb;        // the sprint effect
 

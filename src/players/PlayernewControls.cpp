@@ -93,7 +93,7 @@ void Playernew::TryTackle() {
   Transform* self = transform();
   Transform* owner = ball ? ball->ownerPlayer.get() : nullptr;
   if (!(Time::time() - lastTackleTime > kTackleCooldown && owner &&
-        Distance(owner->position(), self->position()) < kTackleRange && GameManager::SharedObject().IsGameReady))
+        Distance(owner->position(), self->position()) < tackleRange && GameManager::SharedObject().IsGameReady))
     return;
   if (auto* anim = owner->gameObject()->GetComponent<Animation>(); anim && anim->HasClip(kTackled))
     anim->Play(kTackled);
