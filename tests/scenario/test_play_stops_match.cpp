@@ -3,6 +3,7 @@
 // dump's "stops" section must give that stop its cause and its length.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "scenario/fixtures/match_runner.h"
@@ -17,6 +18,8 @@ struct StopCase {
   const char* cause;
   double atLeast, atMost;  // seconds
 };
+
+std::ostream& operator<<(std::ostream& os, const StopCase& c) { return os << c.name; }
 
 class PlayStops : public ::testing::TestWithParam<StopCase> {};
 
