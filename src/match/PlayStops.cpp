@@ -13,6 +13,7 @@ struct Current {
   Cause cause = Cause::KickOff;
   int clock = 0;
   bool firstHalf = true;
+  Record before;  // the cause's record as it was when this stop took that cause
 } current;
 
 nlohmann::json WriteSection() {
@@ -39,7 +40,7 @@ void Reset() {
 }
 
 void Began(Cause c, int clock, bool firstHalf) {
-  current = {c, clock, firstHalf};
+  current = {c, clock, firstHalf, Of(c)};
   ++Of(c).count;
 }
 
@@ -49,7 +50,8 @@ bool Provisional(Cause c) { return c == Cause::BallOut || c == Cause::NotReady |
 
 void Named(Cause c) {
   if (c == current.cause || !Provisional(current.cause)) return;
-  --Of(current.cause).count;
+  Of(current.cause) = current.before;  // as if this stop had never been one of those
+  current.before = Of(c);
   ++Of(c).count;
   current.cause = c;
 }
