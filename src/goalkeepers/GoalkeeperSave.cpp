@@ -82,7 +82,10 @@ void GoalkeeperSave::Update() {
   if (!held && shot && BallDistance() <= rules_.shotReach) {
     ReactToShot();
   } else if (!held && (depth > rules_.boxDepth || depth > side * at.x)) {
-    PlayBox();
+    // A player's ball is out of reach of a keeper whose catch needs it free:
+    // following the carrier would only take him out of his goal.
+    if (ball.ownerPlayer && !rules_.catchFreesBall) KeepGoal();
+    else PlayBox();
   } else {
     PickUp();
     Guard();
@@ -146,6 +149,20 @@ void GoalkeeperSave::PlayBox() {
       Catch();
     }
   }
+}
+
+void GoalkeeperSave::KeepGoal() {
+  const Vector3 at = transform()->position();
+  const float band = SaveRules::kGuardBand;
+  const Vector3 post{InitialPosition.x, 0, std::clamp(at.z, -band, band)};
+  if (std::fabs(at.x - post.x) > SaveRules::kOnTheLine || std::fabs(at.z) > band) {
+    Play(kRun);
+    transform()->setRotation(steering::HeadingTo(at, post, transform()->rotation()));
+    MoveForward(SaveRules::kRunSpeed);
+    return;
+  }
+  transform()->setRotation(InitialRotation);
+  Guard();
 }
 
 void GoalkeeperSave::PickUp() {

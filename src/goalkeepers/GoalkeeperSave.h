@@ -45,6 +45,7 @@ class GoalkeeperSave : public platform::Component {
   float BallDistance() const;
   void ReactToShot();
   void PlayBox();
+  void KeepGoal();  // back to his line and on guard there
   void PickUp();
   void Guard();
   void Catch();

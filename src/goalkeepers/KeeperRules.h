@@ -76,6 +76,7 @@ struct SaveRules {
   static constexpr float kGuardBand = 3.4f;  // shuffle only for a ball with |z| below this
   static constexpr float kGuardStep = 1;     // ...and more than this to one side
   static constexpr float kGuardSpeed = 2;
+  static constexpr float kOnTheLine = 1;  // this near his starting spot's x, a keeper is back on his line
 };
 
 // A keeper's rules with his dives' speeds and his shot and catch reaches scaled.

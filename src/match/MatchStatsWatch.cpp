@@ -2,10 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
+#include "goalkeepers/GoalKick.h"
+#include "goalkeepers/OpponentGolieKick.h"
+#include "goalkeepers/PlayerGolieKick.h"
 #include "match/BallScript.h"
 #include "match/GameManager.h"
 #include "match/InitGame.h"
+#include "match/PlayStops.h"
 #include "match/ShotStats.h"
 #include "platform/core/Registry.h"
 #include "platform/core/Runtime.h"
@@ -25,7 +30,9 @@ constexpr float kRestingHeight = 0.5f;  // ...this high rests on something nobod
 }  // namespace
 
 void MatchStatsWatch::Awake() {
-  if (GameManager::SharedObject().IsFirstHalf) shot_stats::Reset();
+  if (!GameManager::SharedObject().IsFirstHalf) return;
+  shot_stats::Reset();
+  play_stops::Reset();
 }
 
 void MatchStatsWatch::Start() {
@@ -34,16 +41,27 @@ void MatchStatsWatch::Start() {
     for (GameObject* go : FindAllWithTag(tag)) fieldPlayers_.push_back(go->transform());
   contact_.assign(fieldPlayers_.size() * fieldPlayers_.size(), 0);
   seenGoals_ = shot_stats::Current().goalEntries;
+  if (GameObject* k = Find("PlayerGoalkeeper")) goalKicks_.push_back(k->GetComponent<PlayerGolieKick>());
+  if (GameObject* k = Find("OpponentGoalkeeper")) goalKicks_.push_back(k->GetComponent<OpponentGolieKick>());
 }
 
-bool MatchStatsWatch::PlayStopped(const BallScript& ball) const {
+// Why play is stopped this frame, or nothing while the ball is in play.
+std::optional<play_stops::Cause> MatchStatsWatch::StopCause(const BallScript& ball) const {
+  using play_stops::Cause;
   const GameManager& gm = GameManager::SharedObject();
-  if (!gm.IsGameReady || throwins::FoulPending()) return true;
+  if (throwins::FoulPending()) return Cause::ThrowIn;
+  const Transform* owner = ball.ownerPlayer.get();
+  if (owner && owner->gameObject()->CompareTag("Hand")) return Cause::GoalKick;
+  for (const auto& kick : goalKicks_)
+    if (kick && kick->enabled() && !kick->ballKicked) return Cause::GoalKick;
+  if (!gm.IsGameReady) return played_ ? Cause::NotReady : Cause::KickOff;
   const Vector3 p = ball.transform()->position();
-  if (std::fabs(p.x) > kPitchX || std::fabs(p.z) > kPitchZ) return true;
+  const bool inGoalMouth = std::fabs(p.z) < shot_stats::kGoalHalfWidth && p.y < shot_stats::kGoalHeight;
+  if ((std::fabs(p.x) > kPitchX && !inGoalMouth) || std::fabs(p.z) > kPitchZ) return Cause::BallOut;
   const Rigidbody* rb = ball.GetComponent<Rigidbody>();
   const bool resting = rb && Magnitude(rb->velocity()) < kRestingSpeed;
-  return !ball.ownerPlayer && resting && p.y > kRestingHeight;
+  if (!owner && resting && p.y > kRestingHeight) return Cause::BallStuck;
+  return std::nullopt;
 }
 
 void MatchStatsWatch::TimeContacts(float dt) {
@@ -86,11 +104,18 @@ void MatchStatsWatch::Update() {
     goalSequence_ = true;
   }
   if (goalSequence_ && gm.IsGameReady) goalSequence_ = false;
+  if (gm.IsGameReady) played_ = true;  // the half's kick-off is taken
   const bool excused = goalSequence_ || gm.GameTime >= InitGame::kHalfLength;
-  if (!excused && PlayStopped(*ball)) {
+  const std::optional<play_stops::Cause> cause = excused ? std::nullopt : StopCause(*ball);
+  if (cause) {
+    if (!stopped_) play_stops::Began(*cause, gm.GameTime, gm.IsFirstHalf);
+    else play_stops::Named(*cause);
+    stopped_ = true;
     stop_ += dt;
+    play_stops::Lasted(stop_);
     t.longestStop = std::max(t.longestStop, stop_);
   } else {
+    stopped_ = false;
     stop_ = 0;
   }
 

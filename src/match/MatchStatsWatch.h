@@ -1,11 +1,14 @@
 #pragma once
+#include <optional>
 #include <vector>
 
+#include "match/PlayStops.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 
 class BallScript;
+class GoalKick;
 
 // On the ball: every frame it closes a shot that someone has got hold of,
 // times stops of play and the longest spell two field players stand inside
@@ -17,13 +20,16 @@ class MatchStatsWatch final : public platform::Component {
   void Update() override;
 
  private:
-  bool PlayStopped(const BallScript& ball) const;
+  std::optional<play_stops::Cause> StopCause(const BallScript& ball) const;
   void TimeContacts(float dt);
 
   platform::Ref<BallScript> ball_;
   std::vector<platform::Ref<platform::Transform>> fieldPlayers_;
+  std::vector<platform::Ref<GoalKick>> goalKicks_;  // both keepers'; one struck has restarted play
   std::vector<float> contact_;  // per pair, seconds closer than the contact distance
-  float stop_ = 0;
+  bool played_ = false;  // play has run in this half
+  bool stopped_ = false;
+  float stop_ = 0;  // seconds of the stop under way
   int seenGoals_ = 0;
   bool goalSequence_ = false;  // from the ball entering a goal until play runs again
 };

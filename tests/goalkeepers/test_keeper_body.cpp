@@ -115,6 +115,11 @@ const ShotCase kStopped[] = {
     {"ComputerKeeperLowWide", true, 15, 0.16f, 2.4f, 20},
     {"ComputerKeeperHigh", true, 12, 1.3f, -1.8f, 18},
     {"ComputerKeeperMidHeight", true, 12, 0.7f, 1.2f, 20},
+    // From 21 m straight at him, at chest and head height: no dive, his body.
+    {"HumanKeeperChest", false, 21, 1.2f, 0.3f, 20},
+    {"HumanKeeperHeadLeft", false, 21, 1.5f, 0.3f, 20},
+    {"HumanKeeperHeadRight", false, 21, 1.5f, -0.3f, 20},
+    {"ComputerKeeperHead", true, 21, 1.5f, 0.3f, 20},
 };
 
 TEST_P(KeeperBody, ADiveStopsTheShot) { EXPECT_FALSE(Scores(GetParam())) << "the shot went in"; }

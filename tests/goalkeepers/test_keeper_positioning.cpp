@@ -1,6 +1,7 @@
 // Where a keeper stands while no shot is on: the guard stance near its area,
 // its starting pose while the ball is far, running out in its box, and the
 // computer keeper's pause during a throw-in.
+#include <algorithm>
 #include <cmath>
 
 #include "KeeperFixture.h"
@@ -133,6 +134,50 @@ INSTANTIATE_TEST_SUITE_P(
                       BoxCase{Keeper::Opponent, {45, 0.11f, 16}, true, true, kRun},  // no z limit
                       BoxCase{Keeper::Opponent, {45, 0.11f, 10}, false, false, kIdle},
                       BoxCase{Keeper::Pg, {-45, 0.11f, 10}, false, true, kRun}));  // pg ignores the clock
+
+// A player carries the ball in the box, wide of the goal. The human keeper's
+// catch can take it from him, so he runs at it; the computer keeper's cannot,
+// and following the carrier would only take him out of his goal: he stays on
+// his line, or runs back to it when a free ball had drawn him out.
+struct CarriedCase {
+  const char* name;
+  Keeper keeper;
+  Vector3 keeperAt;
+  Vector3 carrierAt;
+  bool chases;
+};
+std::ostream& operator<<(std::ostream& os, const CarriedCase& c) { return os << c.name; }
+class CarriedBall : public KeeperPositioning, public ::testing::WithParamInterface<CarriedCase> {};
+
+TEST_P(CarriedBall, OnlyAKeeperWhoCanTakeItRunsAtTheCarrier) {
+  const CarriedCase& c = GetParam();
+  GoalkeeperSave* keeper = Ready(c.keeper);
+  keeper->transform()->setPosition(c.keeperAt);
+  GameObject* carrier = CreateObject("Dribbler");
+  carrier->tag = c.keeper == Keeper::Opponent ? "Player" : "ComputerPlayer";
+  carrier->transform()->setPosition(c.carrierAt);
+  ball->SetOwner(carrier->transform());
+  ASSERT_EQ(ball->ownerPlayer.get(), carrier->transform());
+  const Vector3 home = keeper->InitialPosition;
+  const Vector3 onTheLine{home.x, 0, std::clamp(c.keeperAt.z, -SaveRules::kGuardBand, SaveRules::kGuardBand)};
+  Frames(30);
+  const Vector3 now = Position(keeper);
+  if (c.chases) {
+    EXPECT_LT(Distance(now, c.carrierAt), Distance(c.keeperAt, c.carrierAt) - 1);
+    return;
+  }
+  EXPECT_LE(Distance(now, onTheLine), std::max(Distance(c.keeperAt, onTheLine) - 2, 0.01f));
+  EXPECT_EQ(ball->ownerPlayer.get(), carrier->transform());
+  EXPECT_FALSE(Playing(keeper, kFrontal));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CarriedBall,
+    ::testing::Values(CarriedCase{"HumanKeeperRunsAtTheCarrier", Keeper::Player, {-53.5f, 0, 0}, {-50, 0, 10}, true},
+                      CarriedCase{"ComputerKeeperStaysOnHisLine", Keeper::Opponent, {53.5f, 0, 0}, {52, 0, -14}, false},
+                      CarriedCase{"ComputerKeeperStaysFacingAClose", Keeper::Opponent, {53.5f, 0, 0}, {51.5f, 0, 0}, false},
+                      CarriedCase{"ComputerKeeperDrawnOutGoesBack", Keeper::Opponent, {50, 0, -12}, {49, 0, -16}, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(KeeperPositioning, TurnsToABallInTheAirAboutTheVerticalOnly) {
   GoalkeeperSave* keeper = Ready(Keeper::Player);

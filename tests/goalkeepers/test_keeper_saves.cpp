@@ -184,8 +184,9 @@ std::ostream& operator<<(std::ostream& os, const OwnedCase& c) {
 }
 class OwnedBall : public KeeperSaves, public ::testing::WithParamInterface<OwnedCase> {};
 
-// A field player dribbles into the keeper: the frontal save starts, and on
-// the next frame the keeper tries to take the ball.
+// A field player dribbles into the keeper: the human keeper starts his
+// frontal save and on the next frame tries to take the ball; the computer
+// keeper, whose catch cannot take it from a player, stays on guard.
 TEST_P(OwnedBall, TheHumanKeeperTakesItAfterTheCoolDownTheComputerKeeperNever) {
   const OwnedCase& c = GetParam();
   GoalkeeperSave* keeper = Ready(c.keeper);
@@ -198,8 +199,10 @@ TEST_P(OwnedBall, TheHumanKeeperTakesItAfterTheCoolDownTheComputerKeeperNever) {
   ASSERT_EQ(ball->ownerPlayer.get(), dribbler->transform());
   At(Time::time() + c.sinceTakeOver - 2 * kDt);
   Frames();
-  ASSERT_TRUE(Playing(keeper, kFrontal));
-  ASSERT_TRUE(keeper->anim);
+  if (c.keeper == Keeper::Player) {
+    ASSERT_TRUE(Playing(keeper, kFrontal));
+    ASSERT_TRUE(keeper->anim);
+  }
   Frames();
 
   Transform* expected = c.owner == OwnedCase::Hand       ? keeper->LeftHand.get()
