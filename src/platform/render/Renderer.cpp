@@ -16,6 +16,7 @@
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Primitives.h"
+#include "platform/render/ProgramCache.h"
 #include "platform/render/Shaders.h"
 
 namespace platform {
@@ -26,7 +27,8 @@ struct Program {
   GLuint id = 0;
   long frame = -1;  // the frame its per-frame uniforms were set for
   GLint viewProj, object, objectNormal, tiling, texture, color, lightDir, lightColor, ambient, cameraPos, fog, fogColor,
-      unlit, cutoff, twoSided;
+      unlit, cutoff, twoSided, instancedFlag;
+  int instanced = -1;  // what uInstanced holds: -1 not set yet
   void locate() {
     auto u = [this](const char* n) { return glGetUniformLocation(id, n); };
     viewProj = u("uViewProj");
@@ -44,6 +46,7 @@ struct Program {
     unlit = u("uUnlit");
     cutoff = u("uCutoff");
     twoSided = u("uTwoSided");
+    instancedFlag = u("uInstanced");
   }
 };
 
@@ -96,7 +99,10 @@ Image ShadowImage(int size) {
 }  // namespace
 
 struct Renderer::Impl {
-  Program programs[2][2];  // [instanced][cut-out]
+  // [cut-out]. The cut-out one is built when first drawn: most scenes have none.
+  Program programs[2];
+  bool cutoutFailed = false;
+  std::unique_ptr<gl::ProgramCache> programCache;
   GLuint bound = 0;
   glm::mat4 viewProj{1};
   Lighting light{};
@@ -113,9 +119,24 @@ struct Renderer::Impl {
   std::vector<InstancedItem> instOpaque, instTransparent;
   std::vector<BlobShadow*> shadows;
 
-  // The program for a kind of draw, bound, with this frame's uniforms set.
-  Program& use(bool inst, bool cutout) {
-    Program& p = programs[inst][cutout];
+  bool build(Program& p, const gl::ProgramSource& src, std::string* error) {
+    if (!(p.id = gl::Compile(src, error, programCache.get()))) return false;
+    p.locate();
+    return true;
+  }
+
+  // The program for a kind of draw, bound, with this frame's uniforms set;
+  // null when it cannot be built (said once).
+  Program* use(bool inst, bool cutout) {
+    Program& p = programs[cutout];
+    if (!p.id) {
+      std::string why;
+      if (cutoutFailed || !build(p, gl::kLitCutout, &why)) {
+        if (!cutoutFailed) Debug::LogError("Renderer: " + why + "; cut-out surfaces are not drawn");
+        cutoutFailed = true;
+        return nullptr;
+      }
+    }
     if (bound != p.id) {
       glUseProgram(p.id);
       bound = p.id;
@@ -133,7 +154,11 @@ struct Renderer::Impl {
       glUniform1i(p.texture, 0);
       glUniform1f(p.cutoff, 0.5f);
     }
-    return p;
+    if (p.instanced != inst) {
+      p.instanced = inst;
+      glUniform1f(p.instancedFlag, inst ? 1.f : 0.f);
+    }
+    return &p;
   }
 
   const Texture* textureOf(const Material& m) {
@@ -156,11 +181,12 @@ struct Renderer::Impl {
     const gl::GpuMesh* g = res.mesh(*it.mesh);
     if (!g || !g->indexCount) return;
     const Material& m = it.renderer->material;
-    Program& p = use(false, m.alpha == AlphaMode::Cutout);
-    material(p, m, it.renderer->color);
-    glUniformMatrix4fv(p.object, 1, GL_FALSE, &it.model[0][0]);
+    Program* p = use(false, m.alpha == AlphaMode::Cutout);
+    if (!p) return;
+    material(*p, m, it.renderer->color);
+    glUniformMatrix4fv(p->object, 1, GL_FALSE, &it.model[0][0]);
     glm::mat3 normal = glm::transpose(glm::inverse(glm::mat3(it.model)));
-    glUniformMatrix3fv(p.objectNormal, 1, GL_FALSE, &normal[0][0]);
+    glUniformMatrix3fv(p->objectNormal, 1, GL_FALSE, &normal[0][0]);
     glBindVertexArray(g->vao);
     glDrawElements(GL_TRIANGLES, g->indexCount, GL_UNSIGNED_INT, nullptr);
     stats.drawCalls++;
@@ -234,7 +260,9 @@ struct Renderer::Impl {
                                                });
     const gl::GpuMesh* g = res.mesh(*it.mesh);
     if (!gi || !g || !g->indexCount) return;
-    material(use(true, r->material.alpha == AlphaMode::Cutout), r->material, Color{});
+    Program* p = use(true, r->material.alpha == AlphaMode::Cutout);
+    if (!p) return;
+    material(*p, r->material, Color{});
     glBindVertexArray(gi->vao);
     glDrawElementsInstanced(GL_TRIANGLES, g->indexCount, GL_UNSIGNED_INT, nullptr, gi->count);
     stats.drawCalls++;
@@ -272,7 +300,7 @@ struct Renderer::Impl {
     Material m;
     m.unlit = true;
     m.alpha = AlphaMode::Transparent;
-    material(use(true, false), m, Color{});
+    material(*use(true, false), m, Color{});
     glBindTexture(GL_TEXTURE_2D, shadowTex);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
@@ -299,7 +327,7 @@ Renderer* Renderer::Current() { return gCurrent; }
 bool Renderer::ready() const { return impl_->ready; }
 const RenderStats& Renderer::stats() const { return impl_->stats; }
 
-bool Renderer::Init(std::string* error) {
+bool Renderer::Init(std::string* error, const std::string& programCacheDir) {
   int version = epoxy_gl_version();
   bool desktop = epoxy_is_desktop_gl();
   if ((desktop && version < 33) || (!desktop && version < 30)) {
@@ -310,22 +338,18 @@ bool Renderer::Init(std::string* error) {
     return false;
   }
   Impl& d = *impl_;
-  std::string why;
-  const gl::ProgramSource* sources[2][2] = {{&gl::kLit, &gl::kLitCutout}, {&gl::kLitInstanced, &gl::kLitInstancedCutout}};
-  for (int i = 0; i < 2; ++i)
-    for (int c = 0; c < 2; ++c) {
-      Program& p = d.programs[i][c];
-      if (!(p.id = gl::Compile(*sources[i][c], &why))) {
-        *error = why;
-        Shutdown();
-        return false;
-      }
-      p.locate();
-    }
+  d.programCache = std::make_unique<gl::ProgramCache>(programCacheDir);
+  if (!d.build(d.programs[0], gl::kLit, error)) {
+    Shutdown();
+    return false;
+  }
+  // Sampled like a painted texture (a power of two, mipmapped, repeating), so
+  // plain and textured surfaces share the driver's compiled pixel program.
   Image white;
-  white.resize(1, 1);
-  white.set(0, 0, Color{});
-  d.white = d.res.makeTexture(white, {true, false});
+  white.resize(2, 2);
+  for (int y = 0; y < 2; ++y)
+    for (int x = 0; x < 2; ++x) white.set(x, y, Color{});
+  d.white = d.res.makeTexture(white, {true, true});
   d.shadowTex = d.res.makeTexture(ShadowImage(64), {false, true});
   d.shadowQuad = std::make_shared<Mesh>(Primitives::Plane(), "blob shadow");
   d.ready = true;
@@ -335,11 +359,11 @@ bool Renderer::Init(std::string* error) {
 
 void Renderer::Shutdown() {
   Impl& d = *impl_;
-  for (auto& row : d.programs)
-    for (Program& p : row) {
-      if (p.id) glDeleteProgram(p.id);
-      p = Program{};
-    }
+  for (Program& p : d.programs) {
+    if (p.id) glDeleteProgram(p.id);
+    p = Program{};
+  }
+  d.cutoutFailed = false;
   glUseProgram(0);
   d.bound = 0;
   if (d.white) glDeleteTextures(1, &d.white);
