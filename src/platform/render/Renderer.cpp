@@ -209,6 +209,8 @@ struct Renderer::Impl {
     long lastUsed = 0;
   };
   std::unordered_map<uint64_t, InstanceCache> instanceCaches;
+  std::vector<uint32_t> visibleScratch;
+  std::vector<gl::InstanceData> shadowScratch;
 
   void draw(const InstancedItem& it, const Frustum& frustum) {
     InstancedMeshRenderer* r = it.renderer;
@@ -244,14 +246,14 @@ struct Renderer::Impl {
       rebuilt = true;
     }
     // Only the instances in view go to the GPU: a stand behind the camera costs nothing.
-    std::vector<uint32_t> visible;
-    visible.reserve(c.all.size());
+    std::vector<uint32_t>& visible = visibleScratch;  // kept between frames: no allocation once grown
+    visible.clear();
     for (uint32_t i = 0; i < c.spheres.size(); ++i)
       if (frustum.sees(Vector3(c.spheres[i]), c.spheres[i].w)) visible.push_back(i);
     stats.culled += static_cast<int>(c.all.size() - visible.size());
     if (visible.empty()) return;
     if (rebuilt || visible != c.visible) {
-      c.visible = std::move(visible);
+      c.visible.swap(visible);
       ++c.uploads;
     }
     const gl::GpuInstances* gi = res.instances(r->serial(), *it.mesh, c.uploads, static_cast<int>(c.visible.size()),
@@ -279,7 +281,8 @@ struct Renderer::Impl {
     if (shadows.empty()) return;
     const uint64_t key = ~0ull;  // the shadows' own instance list
     ++shadowVersion;             // they follow their objects: new every frame
-    std::vector<gl::InstanceData> data;
+    std::vector<gl::InstanceData>& data = shadowScratch;
+    data.clear();
     for (BlobShadow* s : shadows) {
       Vector3 p = s->transform()->position();
       float height = std::max(0.0f, p.y - s->ground);
@@ -343,13 +346,12 @@ bool Renderer::Init(std::string* error, const std::string& programCacheDir) {
     Shutdown();
     return false;
   }
-  // Sampled like a painted texture (a power of two, mipmapped, repeating), so
-  // plain and textured surfaces share the driver's compiled pixel program.
+  // Nearest-pixel: most of the screen is plain surfaces, and filtering a
+  // blank texture would cost software GL every pixel for nothing.
   Image white;
-  white.resize(2, 2);
-  for (int y = 0; y < 2; ++y)
-    for (int x = 0; x < 2; ++x) white.set(x, y, Color{});
-  d.white = d.res.makeTexture(white, {true, true});
+  white.resize(1, 1);
+  white.set(0, 0, Color{});
+  d.white = d.res.makeTexture(white, {true, false});
   d.shadowTex = d.res.makeTexture(ShadowImage(64), {false, true});
   d.shadowQuad = std::make_shared<Mesh>(Primitives::Plane(), "blob shadow");
   d.ready = true;

@@ -28,11 +28,13 @@ out vec2 vUv;
 out vec4 vColor;
 out vec3 vWorld;
 void main() {
+  // Picks, not branches: software GL would run both sides of a branch.
   bool instanced = uInstanced > 0.5;
   mat4 model = instanced ? mat4(aModel0, aModel1, aModel2, aModel3) : uObject;
   // Instances are scaled evenly enough for their own matrix to turn normals.
-  vNormal = instanced ? mat3(model) * aNormal : uObjectNormal * aNormal;
-  vColor = instanced ? aColor * aInstanceColor : aColor;
+  mat3 turn = instanced ? mat3(model) : uObjectNormal;
+  vNormal = turn * aNormal;
+  vColor = aColor * aInstanceColor;  // plain meshes read the one white instance
   vec4 world = model * vec4(aPosition, 1.0);
   vWorld = world.xyz;
   vUv = aUv * uTiling;
