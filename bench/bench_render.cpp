@@ -2,10 +2,18 @@
 // playing a clip, a 110 x 75 pitch with lines, two goals (one net rewritten
 // every frame, as when the ball bulges it), 5,000 instanced crowd figures on
 // four stands, blob shadows and a follow camera on a moving ball.
+// The same scene again with the camera close to a stand, where the crowd
+// fills the screen. Then the game itself: its menu stadium's frame times,
+// and the time from start to the first frame of the main menu and of the
+// match with an empty shader cache (a fresh machine) and a warm one.
 // Run it from a Release build under a display (scripts/with-display gives
-// Xvfb with Mesa's software renderer); it prints fps and the median and p99
-// frame times.
+// Xvfb with Mesa's software renderer); each figure is printed beside its target.
 #include <SDL.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <epoxy/gl.h>
 
 #include <algorithm>
@@ -13,10 +21,15 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "platform/anim/Animation.h"
+#include "platform/app/App.h"
 #include "platform/app/Window.h"
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
@@ -32,8 +45,14 @@
 #include "platform/render/ScreenCapture.h"
 
 using namespace platform;
+namespace fs = std::filesystem;
+
+extern char** environ;
 
 namespace {
+constexpr double kTargetP99Ms = 16.7;        // windowed frame time p99 at 1280x720, software GL
+constexpr double kTargetMenuStartMs = 1000;  // start to an interactive main menu, empty shader cache
+constexpr double kTargetMatchStartMs = 500;  // start to the first match frame, empty shader cache
 
 MeshRenderer* Part(const char* name, Transform* parent, const char* mesh, Vector3 pos, Vector3 scale, Color c) {
   GameObject* go = CreateObject(name, parent);
@@ -170,15 +189,134 @@ void Pitch() {
   }
 }
 
+std::string SelfExe() {
+  std::error_code ec;
+  fs::path p = fs::read_symlink("/proc/self/exe", ec);
+  return ec ? std::string("bench_render") : p.string();
+}
+
 double Percentile(std::vector<double> v, double p) {
   std::sort(v.begin(), v.end());
   size_t i = static_cast<size_t>(std::min<double>(v.size() - 1, std::floor(p * (v.size() - 1) + 0.5)));
   return v[i];
 }
 
+void Row(const std::string& what, const std::string& measured, const std::string& target = "", int met = -1) {
+  std::printf("  %-52s %-30s %s%s\n", what.c_str(), measured.c_str(), target.c_str(),
+              met < 0 ? "" : met ? "  (met)" : "  (not met)");
+}
+
+std::string Fmt(const char* f, double a, double b = 0) {
+  char buf[96];
+  std::snprintf(buf, sizeof buf, f, a, b);
+  return buf;
+}
+
+std::string Times(const std::vector<double>& ms) {
+  return Fmt("median %.2f ms, p99 %.2f ms", Percentile(ms, 0.5), Percentile(ms, 0.99));
+}
+
+// The game in this process, windowed: its own main loop with a timer on every
+// frame shown. Writes the frame periods (ms) to REPORT, one a line.
+std::vector<double> gPeriods;
+int GameChild(int argc, char** argv) {
+  const std::string report = argv[2];
+  std::vector<char*> args = {argv[0]};
+  for (int i = 3; i < argc; ++i) args.push_back(argv[i]);
+  args.push_back(nullptr);
+  static std::chrono::steady_clock::time_point last{};
+  RegisterBeforePresent([] {
+    auto now = std::chrono::steady_clock::now();
+    if (last != std::chrono::steady_clock::time_point{})
+      gPeriods.push_back(std::chrono::duration<double, std::milli>(now - last).count());
+    last = now;
+  });
+  int code = RunApp(static_cast<int>(args.size()) - 1, args.data());
+  std::ofstream out(report);
+  for (double ms : gPeriods) out << ms << "\n";
+  return code;
+}
+
+struct Spawned {
+  int exit = -1;
+  double wallMs = 0, cpuMs = 0;
+};
+
+// Runs a program with extra environment, its output thrown away; wall time
+// from the spawn to its exit (the first frame shown, then a quick exit).
+Spawned Spawn(const std::string& exe, const std::vector<std::string>& args, const std::vector<std::string>& env) {
+  std::vector<std::string> envText;
+  for (char** e = environ; *e; ++e) envText.push_back(*e);
+  for (const std::string& e : env) envText.push_back(e);
+  std::vector<char*> envp, argv = {const_cast<char*>(exe.c_str())};
+  for (std::string& e : envText) envp.push_back(e.data());
+  envp.push_back(nullptr);
+  for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t io;
+  posix_spawn_file_actions_init(&io);
+  posix_spawn_file_actions_addopen(&io, 1, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&io, 2, "/dev/null", O_WRONLY, 0);
+  Spawned out;
+  auto t0 = std::chrono::steady_clock::now();
+  pid_t pid = 0;
+  if (posix_spawn(&pid, exe.c_str(), &io, nullptr, argv.data(), envp.data()) == 0) {
+    int status = 0;
+    rusage ru{};
+    wait4(pid, &status, 0, &ru);
+    out.wallMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+    out.exit = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    out.cpuMs = (ru.ru_utime.tv_sec + ru.ru_stime.tv_sec) * 1e3 + (ru.ru_utime.tv_usec + ru.ru_stime.tv_usec) / 1e3;
+  }
+  posix_spawn_file_actions_destroy(&io);
+  return out;
+}
+
+// Start to the first frame of a scene, windowed, best of `runs`: with an
+// empty shader cache (Mesa's and the game's, as on a fresh machine) or a warm one.
+void StartFigure(const fs::path& work, const char* scene, bool empty, double target, int runs) {
+  const std::string exe = PITCHSIDE_BINARY_DIR "/pitchside";
+  std::vector<double> wall, cpu;
+  for (int i = 0; i < runs + (empty ? 0 : 1); ++i) {
+    if (empty) fs::remove_all(work);
+    Spawned r = Spawn(exe, {"--scene", scene, "--frames", "1", "--seed", "1", "--data-dir", (work / "data").string()},
+                      {"MESA_SHADER_CACHE_DIR=" + (work / "mesa").string(), "SDL_AUDIODRIVER=dummy"});
+    if (r.exit != 0) {
+      Row(std::string("start to ") + scene, Fmt("the run failed (exit %.0f)", r.exit));
+      return;
+    }
+    if (!empty && i == 0) continue;  // the run that fills the caches
+    wall.push_back(r.wallMs);
+    cpu.push_back(r.cpuMs);
+  }
+  const double best = *std::min_element(wall.begin(), wall.end());
+  Row(std::string("start to first ") + scene + " frame, " + (empty ? "empty" : "warm") + " shader cache",
+      Fmt("%.0f ms (CPU %.0f ms)", best, *std::min_element(cpu.begin(), cpu.end())),
+      empty ? Fmt("< %.0f ms", target) : "", empty ? best < target : -1);
+}
+
+// A scene of the game, windowed at 1280x720: frame periods after the first second.
+void GameScene(const fs::path& work, const char* scene, int frames) {
+  const fs::path report = work / "periods.txt";
+  Spawned r = Spawn(SelfExe(), {"--game", report.string(), "--scene", scene, "--frames", std::to_string(frames + 60),
+                               "--seed", "1", "--data-dir", (work / "data").string()},
+                    {"SDL_AUDIODRIVER=dummy"});
+  std::vector<double> ms;
+  std::ifstream in(report);
+  for (double v; in >> v;) ms.push_back(v);
+  if (r.exit != 0 || ms.size() < 70) {
+    Row(std::string("game ") + scene, Fmt("the run failed (exit %.0f)", r.exit));
+    return;
+  }
+  ms.erase(ms.begin(), ms.begin() + 59);
+  Row(std::string("game ") + scene + ", 1280x720", Times(ms), Fmt("p99 <= %.1f ms", kTargetP99Ms),
+      Percentile(ms, 0.99) <= kTargetP99Ms);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc > 2 && std::strcmp(argv[1], "--game") == 0) return GameChild(argc, argv);
   // bench_render [frames] [crowd figures]
   int frames = argc > 1 ? std::max(10, std::atoi(argv[1])) : 600;
   int crowd = argc > 2 ? std::max(0, std::atoi(argv[2])) : 5000;
@@ -233,44 +371,71 @@ int main(int argc, char** argv) {
   const std::vector<Vector3> rest = net->vertices();
 
   const float dt = 1.0f / 60;
-  std::vector<double> times;
-  times.reserve(frames);
-  int warmup = 60;
-  for (int f = 0; f < warmup + frames; ++f) {
-    float t = f * dt;
-    ball->transform()->setPosition({40 * std::sin(t * 0.4f), 0.11f, 25 * std::sin(t * 0.7f)});
-    std::vector<Vector3> bulged = rest;
-    for (auto& v : bulged) v.y += 0.2f * std::sin(t * 3 + v.z * 4) * std::exp(-v.z * v.z);
-    net->SetVertices(bulged);
-    net->RecalculateNormals();
+  // Frame times over `count` frames after a warm-up; close up, the camera
+  // sweeps along the north stand at head height instead of following the ball.
+  auto measure = [&](bool closeUp, int count) {
+    follow->setEnabled(!closeUp);
+    std::vector<double> times;
+    times.reserve(count);
+    const int warmup = 60;
+    for (int f = 0; f < warmup + count; ++f) {
+      float t = f * dt;
+      ball->transform()->setPosition({40 * std::sin(t * 0.4f), 0.11f, 25 * std::sin(t * 0.7f)});
+      if (closeUp) {
+        camObj->transform()->setPosition({30 * std::sin(t * 0.3f), 4.5f, 36});
+        camObj->transform()->setEulerAngles({8, 20 * std::sin(t * 0.5f), 0});
+      }
+      std::vector<Vector3> bulged = rest;
+      for (auto& v : bulged) v.y += 0.2f * std::sin(t * 3 + v.z * 4) * std::exp(-v.z * v.z);
+      net->SetVertices(bulged);
+      net->RecalculateNormals();
 
-    auto start = std::chrono::steady_clock::now();
-    window.pumpEvents();
-    rt.Frame(dt);
-    RenderModule::BeforePresent();
-    glFinish();  // count the drawing itself, which software GL does when asked
-    window.present();
-    double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    if (f >= warmup) times.push_back(ms);
-  }
+      auto start = std::chrono::steady_clock::now();
+      window.pumpEvents();
+      rt.Frame(dt);
+      RenderModule::BeforePresent();
+      glFinish();  // count the drawing itself, which software GL does when asked
+      window.present();
+      double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+      if (f >= warmup) times.push_back(ms);
+    }
+    return times;
+  };
+  std::vector<double> followed = measure(false, frames);
+  const RenderStats stats = Renderer::Current()->stats();
+  std::vector<double> close = measure(true, frames);
+  const RenderStats closeStats = Renderer::Current()->stats();
 
-  if (const char* shot = std::getenv("BENCH_RENDER_SHOT")) {  // a look at the scene
+  if (const char* shot = std::getenv("BENCH_RENDER_SHOT")) {  // a look at the close-up
     ScreenCapture::Request(shot);
     rt.Frame(dt);
     RenderModule::BeforePresent();
   }
-  const RenderStats& stats = Renderer::Current()->stats();
   double total = 0;
-  for (double ms : times) total += ms;
-  std::printf("renderer: %s\n", reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
-  std::printf("scene: 25 figures x 15 parts, pitch 110 x 75, 2 goals, %d crowd figures; %d draw calls, %ld triangles\n",
+  for (double ms : followed) total += ms;
+  double load[3] = {0, 0, 0};
+  getloadavg(load, 3);
+  std::printf("bench_render: %ld cpus, load %.1f (shared machine: figures vary with load)\n",
+              sysconf(_SC_NPROCESSORS_ONLN), load[0]);
+  std::printf("  renderer: %s\n", reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+  std::printf("  scene: 25 figures x 15 parts, pitch 110 x 75, 2 goals, %d crowd figures; %d draw calls, %ld triangles\n",
               crowd, stats.drawCalls, stats.triangles);
-  std::printf("frames: %d at %dx%d\n", frames, window.width(), window.height());
-  std::printf("fps: %.1f\n", 1000.0 * times.size() / total);
-  std::printf("frame time: median %.2f ms, p99 %.2f ms\n", Percentile(times, 0.5), Percentile(times, 0.99));
-
+  Row(Fmt("following the ball, %.0f frames at 1280x720", frames), Fmt("%.1f fps", 1000.0 * followed.size() / total));
+  Row("  frame time", Times(followed), Fmt("p99 <= %.1f ms", kTargetP99Ms), Percentile(followed, 0.99) <= kTargetP99Ms);
+  Row(Fmt("crowd close up (%.0f draw calls, %.0f instances)", closeStats.drawCalls, closeStats.instances), Times(close),
+      Fmt("p99 <= %.1f ms", kTargetP99Ms), Percentile(close, 0.99) <= kTargetP99Ms);
   RenderModule::Stop();
   rt.Reset();
   window.close();
+
+  // The game itself, each run a fresh process.
+  const fs::path work = fs::temp_directory_path() / ("bench-render-" + std::to_string(getpid()));
+  GameScene(work, "MainMenu", frames);
+  StartFigure(work, "MainMenu", true, kTargetMenuStartMs, 3);
+  StartFigure(work, "MatchScene", true, kTargetMatchStartMs, 3);
+  StartFigure(work, "MainMenu", false, 0, 3);
+  StartFigure(work, "MatchScene", false, 0, 3);
+  std::error_code ec;
+  fs::remove_all(work, ec);
   return 0;
 }

@@ -61,7 +61,9 @@ inline GLuint CompileStage(GLenum kind, const std::string& text, BuildError* err
 
 // Compiles both stages (whole sources, version line included) and links
 // them. 0 with `error` filled on failure; no shader object is left behind.
-inline GLuint BuildProgram(const std::string& vertex, const std::string& fragment, BuildError* error) {
+// `retrievable` asks the driver to keep the linked binary for glGetProgramBinary.
+inline GLuint BuildProgram(const std::string& vertex, const std::string& fragment, BuildError* error,
+                           bool retrievable = false) {
   GLuint vs = detail::CompileStage(GL_VERTEX_SHADER, vertex, error);
   GLuint fs = vs ? detail::CompileStage(GL_FRAGMENT_SHADER, fragment, error) : 0;
   if (!vs || !fs) {
@@ -71,6 +73,7 @@ inline GLuint BuildProgram(const std::string& vertex, const std::string& fragmen
   GLuint prog = glCreateProgram();
   glAttachShader(prog, vs);
   glAttachShader(prog, fs);
+  if (retrievable) glProgramParameteri(prog, GL_PROGRAM_BINARY_RETRIEVABLE_HINT, GL_TRUE);
   glLinkProgram(prog);
   glDeleteShader(vs);
   glDeleteShader(fs);

@@ -29,6 +29,19 @@ void VertexLayout() {
   glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, color)));
 }
 
+// The instance attributes, read one per instance.
+void InstanceLayout() {
+  const GLsizei stride = sizeof(InstanceData);
+  for (int c = 0; c < 4; ++c) {
+    glEnableVertexAttribArray(4 + c);
+    glVertexAttribPointer(4 + c, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(sizeof(float) * 4 * c));
+    glVertexAttribDivisor(4 + c, 1);
+  }
+  glEnableVertexAttribArray(8);
+  glVertexAttribPointer(8, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(InstanceData, color)));
+  glVertexAttribDivisor(8, 1);
+}
+
 std::vector<Vertex> Interleave(const MeshData& d) {
   std::vector<Vertex> v(d.positions.size());
   for (size_t i = 0; i < v.size(); ++i) {
@@ -68,7 +81,10 @@ const GpuMesh* GpuResources::mesh(const Mesh& m) {
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ibo);
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(m.data().indices.size() * sizeof(uint32_t)),
                m.data().indices.data(), GL_STATIC_DRAW);
-  if (fresh) VertexLayout();
+  if (fresh) {
+    VertexLayout();
+    oneInstanceLayout();
+  }
   glBindVertexArray(0);
   g.indexCount = static_cast<int>(m.data().indices.size());
   g.valid = true;
@@ -94,18 +110,22 @@ void GpuResources::uploadInstances(GpuInstances& gi, const GpuMesh& gm, bool reb
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(gi.capacity * sizeof(InstanceData)), nullptr, GL_DYNAMIC_DRAW);
   }
   if (bytes) glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), scratch_.data());
-  if (rebind) {
-    const GLsizei stride = sizeof(InstanceData);
-    for (int c = 0; c < 4; ++c) {
-      glEnableVertexAttribArray(4 + c);
-      glVertexAttribPointer(4 + c, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(sizeof(float) * 4 * c));
-      glVertexAttribDivisor(4 + c, 1);
-    }
-    glEnableVertexAttribArray(8);
-    glVertexAttribPointer(8, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(InstanceData, color)));
-    glVertexAttribDivisor(8, 1);
-  }
+  if (rebind) InstanceLayout();
   glBindVertexArray(0);
+}
+
+// Plain meshes read their instance attributes from one unused instance, so
+// every mesh draw has the same vertex layout: software GL builds its vertex
+// program per layout, and one layout is one build at start-up.
+void GpuResources::oneInstanceLayout() {
+  if (!oneInstance_) {
+    const InstanceData one{glm::mat4(1), {1, 1, 1, 1}};
+    glGenBuffers(1, &oneInstance_);
+    glBindBuffer(GL_ARRAY_BUFFER, oneInstance_);
+    glBufferData(GL_ARRAY_BUFFER, sizeof one, &one, GL_STATIC_DRAW);
+  }
+  glBindBuffer(GL_ARRAY_BUFFER, oneInstance_);
+  InstanceLayout();
 }
 
 unsigned GpuResources::makeTexture(const Image& image, TextureOptions options) {
@@ -172,6 +192,10 @@ void GpuResources::Prune(long olderThan) {
   }
 }
 
-void GpuResources::Clear() { Prune(std::numeric_limits<long>::max()); }
+void GpuResources::Clear() {
+  Prune(std::numeric_limits<long>::max());
+  if (oneInstance_) glDeleteBuffers(1, &oneInstance_);
+  oneInstance_ = 0;
+}
 
 }  // namespace platform::gl

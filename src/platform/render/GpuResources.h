@@ -75,6 +75,8 @@ class GpuResources {
 
  private:
   void uploadInstances(GpuInstances& gi, const GpuMesh& gm, bool rebind);
+  void oneInstanceLayout();
+  unsigned oneInstance_ = 0;  // a single unused instance for plain meshes (see mesh())
   std::unordered_map<uint64_t, GpuMesh> meshes_;
   std::unordered_map<uint64_t, GpuInstances> instances_;
   std::unordered_map<uint64_t, GpuTexture> textures_;

@@ -32,7 +32,7 @@ bool Start(const Config& config, std::string* error) {
     return true;
   }
   gRenderer = std::make_unique<Renderer>();
-  if (!gRenderer->Init(error)) {
+  if (!gRenderer->Init(error, config.programCacheDir)) {
     gRenderer.reset();
     hooks.animate = nullptr;
     return false;

@@ -14,6 +14,7 @@ struct Shot {
 struct Config {
   bool windowed = false;
   std::vector<Shot> screenshots;  // each taken once, at the first frame at or after its time
+  std::string programCacheDir;    // where linked shader programs are kept between runs; empty: nowhere
 };
 
 // Fills the frame hooks animate and render. False, with one line in `error`,

@@ -16,6 +16,7 @@
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Primitives.h"
+#include "platform/render/ProgramCache.h"
 #include "platform/render/Shaders.h"
 
 namespace platform {
@@ -26,7 +27,8 @@ struct Program {
   GLuint id = 0;
   long frame = -1;  // the frame its per-frame uniforms were set for
   GLint viewProj, object, objectNormal, tiling, texture, color, lightDir, lightColor, ambient, cameraPos, fog, fogColor,
-      unlit, cutoff, twoSided;
+      unlit, cutoff, twoSided, instancedFlag;
+  int instanced = -1;  // what uInstanced holds: -1 not set yet
   void locate() {
     auto u = [this](const char* n) { return glGetUniformLocation(id, n); };
     viewProj = u("uViewProj");
@@ -44,6 +46,7 @@ struct Program {
     unlit = u("uUnlit");
     cutoff = u("uCutoff");
     twoSided = u("uTwoSided");
+    instancedFlag = u("uInstanced");
   }
 };
 
@@ -96,7 +99,10 @@ Image ShadowImage(int size) {
 }  // namespace
 
 struct Renderer::Impl {
-  Program programs[2][2];  // [instanced][cut-out]
+  // [cut-out]. The cut-out one is built when first drawn: most scenes have none.
+  Program programs[2];
+  bool cutoutFailed = false;
+  std::unique_ptr<gl::ProgramCache> programCache;
   GLuint bound = 0;
   glm::mat4 viewProj{1};
   Lighting light{};
@@ -113,9 +119,24 @@ struct Renderer::Impl {
   std::vector<InstancedItem> instOpaque, instTransparent;
   std::vector<BlobShadow*> shadows;
 
-  // The program for a kind of draw, bound, with this frame's uniforms set.
-  Program& use(bool inst, bool cutout) {
-    Program& p = programs[inst][cutout];
+  bool build(Program& p, const gl::ProgramSource& src, std::string* error) {
+    if (!(p.id = gl::Compile(src, error, programCache.get()))) return false;
+    p.locate();
+    return true;
+  }
+
+  // The program for a kind of draw, bound, with this frame's uniforms set;
+  // null when it cannot be built (said once).
+  Program* use(bool inst, bool cutout) {
+    Program& p = programs[cutout];
+    if (!p.id) {
+      std::string why;
+      if (cutoutFailed || !build(p, gl::kLitCutout, &why)) {
+        if (!cutoutFailed) Debug::LogError("Renderer: " + why + "; cut-out surfaces are not drawn");
+        cutoutFailed = true;
+        return nullptr;
+      }
+    }
     if (bound != p.id) {
       glUseProgram(p.id);
       bound = p.id;
@@ -133,7 +154,11 @@ struct Renderer::Impl {
       glUniform1i(p.texture, 0);
       glUniform1f(p.cutoff, 0.5f);
     }
-    return p;
+    if (p.instanced != inst) {
+      p.instanced = inst;
+      glUniform1f(p.instancedFlag, inst ? 1.f : 0.f);
+    }
+    return &p;
   }
 
   const Texture* textureOf(const Material& m) {
@@ -156,11 +181,12 @@ struct Renderer::Impl {
     const gl::GpuMesh* g = res.mesh(*it.mesh);
     if (!g || !g->indexCount) return;
     const Material& m = it.renderer->material;
-    Program& p = use(false, m.alpha == AlphaMode::Cutout);
-    material(p, m, it.renderer->color);
-    glUniformMatrix4fv(p.object, 1, GL_FALSE, &it.model[0][0]);
+    Program* p = use(false, m.alpha == AlphaMode::Cutout);
+    if (!p) return;
+    material(*p, m, it.renderer->color);
+    glUniformMatrix4fv(p->object, 1, GL_FALSE, &it.model[0][0]);
     glm::mat3 normal = glm::transpose(glm::inverse(glm::mat3(it.model)));
-    glUniformMatrix3fv(p.objectNormal, 1, GL_FALSE, &normal[0][0]);
+    glUniformMatrix3fv(p->objectNormal, 1, GL_FALSE, &normal[0][0]);
     glBindVertexArray(g->vao);
     glDrawElements(GL_TRIANGLES, g->indexCount, GL_UNSIGNED_INT, nullptr);
     stats.drawCalls++;
@@ -183,6 +209,8 @@ struct Renderer::Impl {
     long lastUsed = 0;
   };
   std::unordered_map<uint64_t, InstanceCache> instanceCaches;
+  std::vector<uint32_t> visibleScratch;
+  std::vector<gl::InstanceData> shadowScratch;
 
   void draw(const InstancedItem& it, const Frustum& frustum) {
     InstancedMeshRenderer* r = it.renderer;
@@ -218,14 +246,14 @@ struct Renderer::Impl {
       rebuilt = true;
     }
     // Only the instances in view go to the GPU: a stand behind the camera costs nothing.
-    std::vector<uint32_t> visible;
-    visible.reserve(c.all.size());
+    std::vector<uint32_t>& visible = visibleScratch;  // kept between frames: no allocation once grown
+    visible.clear();
     for (uint32_t i = 0; i < c.spheres.size(); ++i)
       if (frustum.sees(Vector3(c.spheres[i]), c.spheres[i].w)) visible.push_back(i);
     stats.culled += static_cast<int>(c.all.size() - visible.size());
     if (visible.empty()) return;
     if (rebuilt || visible != c.visible) {
-      c.visible = std::move(visible);
+      c.visible.swap(visible);
       ++c.uploads;
     }
     const gl::GpuInstances* gi = res.instances(r->serial(), *it.mesh, c.uploads, static_cast<int>(c.visible.size()),
@@ -234,7 +262,9 @@ struct Renderer::Impl {
                                                });
     const gl::GpuMesh* g = res.mesh(*it.mesh);
     if (!gi || !g || !g->indexCount) return;
-    material(use(true, r->material.alpha == AlphaMode::Cutout), r->material, Color{});
+    Program* p = use(true, r->material.alpha == AlphaMode::Cutout);
+    if (!p) return;
+    material(*p, r->material, Color{});
     glBindVertexArray(gi->vao);
     glDrawElementsInstanced(GL_TRIANGLES, g->indexCount, GL_UNSIGNED_INT, nullptr, gi->count);
     stats.drawCalls++;
@@ -251,7 +281,8 @@ struct Renderer::Impl {
     if (shadows.empty()) return;
     const uint64_t key = ~0ull;  // the shadows' own instance list
     ++shadowVersion;             // they follow their objects: new every frame
-    std::vector<gl::InstanceData> data;
+    std::vector<gl::InstanceData>& data = shadowScratch;
+    data.clear();
     for (BlobShadow* s : shadows) {
       Vector3 p = s->transform()->position();
       float height = std::max(0.0f, p.y - s->ground);
@@ -272,7 +303,7 @@ struct Renderer::Impl {
     Material m;
     m.unlit = true;
     m.alpha = AlphaMode::Transparent;
-    material(use(true, false), m, Color{});
+    material(*use(true, false), m, Color{});
     glBindTexture(GL_TEXTURE_2D, shadowTex);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
@@ -299,7 +330,7 @@ Renderer* Renderer::Current() { return gCurrent; }
 bool Renderer::ready() const { return impl_->ready; }
 const RenderStats& Renderer::stats() const { return impl_->stats; }
 
-bool Renderer::Init(std::string* error) {
+bool Renderer::Init(std::string* error, const std::string& programCacheDir) {
   int version = epoxy_gl_version();
   bool desktop = epoxy_is_desktop_gl();
   if ((desktop && version < 33) || (!desktop && version < 30)) {
@@ -310,18 +341,13 @@ bool Renderer::Init(std::string* error) {
     return false;
   }
   Impl& d = *impl_;
-  std::string why;
-  const gl::ProgramSource* sources[2][2] = {{&gl::kLit, &gl::kLitCutout}, {&gl::kLitInstanced, &gl::kLitInstancedCutout}};
-  for (int i = 0; i < 2; ++i)
-    for (int c = 0; c < 2; ++c) {
-      Program& p = d.programs[i][c];
-      if (!(p.id = gl::Compile(*sources[i][c], &why))) {
-        *error = why;
-        Shutdown();
-        return false;
-      }
-      p.locate();
-    }
+  d.programCache = std::make_unique<gl::ProgramCache>(programCacheDir);
+  if (!d.build(d.programs[0], gl::kLit, error)) {
+    Shutdown();
+    return false;
+  }
+  // Nearest-pixel: most of the screen is plain surfaces, and filtering a
+  // blank texture would cost software GL every pixel for nothing.
   Image white;
   white.resize(1, 1);
   white.set(0, 0, Color{});
@@ -335,11 +361,11 @@ bool Renderer::Init(std::string* error) {
 
 void Renderer::Shutdown() {
   Impl& d = *impl_;
-  for (auto& row : d.programs)
-    for (Program& p : row) {
-      if (p.id) glDeleteProgram(p.id);
-      p = Program{};
-    }
+  for (Program& p : d.programs) {
+    if (p.id) glDeleteProgram(p.id);
+    p = Program{};
+  }
+  d.cutoutFailed = false;
   glUseProgram(0);
   d.bound = 0;
   if (d.white) glDeleteTextures(1, &d.white);

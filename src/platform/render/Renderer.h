@@ -22,8 +22,9 @@ class Renderer {
   Renderer();
   ~Renderer();
   // Checks the context and builds the programs; false with one clear line
-  // (GL too old, a shader that does not compile) in `error`.
-  bool Init(std::string* error);
+  // (GL too old, a shader that does not compile) in `error`. Linked programs
+  // are kept in `programCacheDir` when given and the driver can hand them out.
+  bool Init(std::string* error, const std::string& programCacheDir = {});
   void Shutdown();  // frees the GL objects; the context must still be current
   bool ready() const;
 

@@ -1,40 +1,40 @@
 #include "platform/render/Shaders.h"
 
 #include "platform/render/GlProgram.h"
+#include "platform/render/ProgramCache.h"
 
 namespace platform::gl {
 namespace {
 
+// One vertex stage for both kinds of draw, chosen by a uniform rather than a
+// #define: each program the driver builds costs a compile on a fresh machine.
 const char* kLitVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
 layout(location = 3) in vec4 aColor;
-#ifdef INSTANCED
-layout(location = 4) in vec4 aModel0;
+layout(location = 4) in vec4 aModel0;  // instanced draws: per-instance world matrix and colour
 layout(location = 5) in vec4 aModel1;
 layout(location = 6) in vec4 aModel2;
 layout(location = 7) in vec4 aModel3;
 layout(location = 8) in vec4 aInstanceColor;
-#endif
 uniform mat4 uViewProj;
 uniform mat4 uObject;      // the object (instanced: unused, instances come in world space)
 uniform mat3 uObjectNormal;
 uniform vec2 uTiling;
+uniform float uInstanced;  // 1: the instance attributes place the mesh; 0: uObject does
 out vec3 vNormal;
 out vec2 vUv;
 out vec4 vColor;
 out vec3 vWorld;
 void main() {
-#ifdef INSTANCED
-  mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
-  vNormal = mat3(model) * aNormal;  // instances are scaled evenly enough for this
-  vColor = aColor * aInstanceColor;
-#else
-  mat4 model = uObject;
-  vNormal = uObjectNormal * aNormal;
-  vColor = aColor;
-#endif
+  // Picks, not branches: software GL would run both sides of a branch.
+  bool instanced = uInstanced > 0.5;
+  mat4 model = instanced ? mat4(aModel0, aModel1, aModel2, aModel3) : uObject;
+  // Instances are scaled evenly enough for their own matrix to turn normals.
+  mat3 turn = instanced ? mat3(model) : uObjectNormal;
+  vNormal = turn * aNormal;
+  vColor = aColor * aInstanceColor;  // plain meshes read the one white instance
   vec4 world = model * vec4(aPosition, 1.0);
   vWorld = world.xyz;
   vUv = aUv * uTiling;
@@ -84,16 +84,14 @@ void main() {
 
 const ProgramSource kLit{"lit", kLitVertex, kLitFragment, ""};
 const ProgramSource kLitCutout{"lit cut-out", kLitVertex, kLitFragment, "#define CUTOUT 1\n"};
-const ProgramSource kLitInstanced{"lit instanced", kLitVertex, kLitFragment, "#define INSTANCED 1\n"};
-const ProgramSource kLitInstancedCutout{"lit instanced cut-out", kLitVertex, kLitFragment,
-                                        "#define INSTANCED 1\n#define CUTOUT 1\n"};
 
 std::string VersionHeader() { return VersionLine("precision highp float;\nprecision highp int;\n"); }
 
-unsigned Compile(const ProgramSource& src, std::string* error) {
+unsigned Compile(const ProgramSource& src, std::string* error, ProgramCache* cache) {
   const std::string head = VersionHeader() + src.defines;
   BuildError why;
-  GLuint prog = BuildProgram(head + src.vertex, head + src.fragment, &why);
+  ProgramCache none;
+  GLuint prog = (cache ? *cache : none).Build(src.name, head + src.vertex, head + src.fragment, &why);
   if (prog) return prog;
   if (why.linking)
     *error = std::string("the ") + src.name + " program does not link: " + why.log;

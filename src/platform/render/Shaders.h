@@ -16,12 +16,15 @@ struct ProgramSource {
   const char* defines;  // lines put after the version header
 };
 
-extern const ProgramSource kLit;                  // meshes: lit, fogged, textured
-extern const ProgramSource kLitCutout;            // the same, dropping pixels below half alpha
-extern const ProgramSource kLitInstanced;         // per-instance matrix and colour
-extern const ProgramSource kLitInstancedCutout;
+// Meshes: lit, fogged, textured; plain or instanced (per-instance matrix and
+// colour) by the uInstanced uniform.
+extern const ProgramSource kLit;
+extern const ProgramSource kLitCutout;  // the same, dropping pixels below half alpha
 
-// Compiles and links; 0 with the compiler's log in `error` on failure.
-unsigned Compile(const ProgramSource& src, std::string* error);
+class ProgramCache;
+
+// Compiles and links, or takes the program from `cache` when it holds this
+// driver's binary of it; 0 with the compiler's log in `error` on failure.
+unsigned Compile(const ProgramSource& src, std::string* error, ProgramCache* cache = nullptr);
 
 }  // namespace platform::gl

@@ -197,6 +197,36 @@ TEST_F(RenderScene, TheEnabledCameraOfHighestDepthDraws) {
   EXPECT_TRUE(Greenish(PixelAt(Frame(), kWidth / 2, kHeight / 2)));
 }
 
+// Cut-out surfaces have a program of their own, built at their first draw:
+// plain and instanced, the pixels under half alpha drop and show the ground.
+TEST_F(RenderScene, CutOutCardsDropTheirClearHalf) {
+  Image half;
+  half.resize(8, 8);
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 8; ++x) half.set(x, y, x < 4 ? Color{1, 1, 1, 0} : Color{1, 1, 1, 1});
+  Textures::Add("test/half_clear", half, {false, false});
+  GameObject* card = Part("Card", nullptr, "quad", {9, 1, 2}, {2, 2, 1}, kKit);
+  Material& m = card->GetComponent<MeshRenderer>()->material;
+  m.alpha = AlphaMode::Cutout;
+  m.texture.id = "test/half_clear";
+  auto* row = CreateObject("CutOutRow")->AddComponent<InstancedMeshRenderer>();
+  row->mesh.id = "quad";
+  row->material = m;
+  row->SetInstances({{{0, 1, 6}, Euler(0, 0, 0), {2, 2, 1}, kKit}});
+
+  Frame();
+  Image img = Frame();
+  for (Vector3 centre : {Vector3(9, 1, 2), Vector3(0, 1, 6)}) {
+    SCOPED_TRACE(centre.x);
+    Color a = At(img, centre + Vector3(-0.5f, 0, 0)), b = At(img, centre + Vector3(0.5f, 0, 0));
+    EXPECT_NE(Greenish(a), Greenish(b)) << "one half shows the ground, the other the card";
+    Color kept = Greenish(a) ? b : a;
+    EXPECT_GT(kept.r, 0.45f);
+    EXPECT_LT(kept.g, 0.2f);
+  }
+  for (auto& e : Debug::Entries()) EXPECT_FALSE(e.error) << e.text;
+}
+
 bool Kitish(Color c) { return c.r > 0.45f && c.g < 0.2f && c.b < 0.2f; }
 
 TEST_F(RenderScene, ArmRaisedByTheWaveClipMovesItsPixels) {
