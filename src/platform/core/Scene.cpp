@@ -95,9 +95,11 @@ void Scene::rebuildCaches() {
   for (auto& list : withHook_) list.clear();
   unstarted_.clear();
   byType_.clear();
+  for (auto& [tag, list] : byTag_) list.clear();  // the lists keep their room
   index_.clear();
   for (GameObject* go : objs) {
     index_.emplace(go, static_cast<long>(index_.size()));
+    byTag_[go->tag].push_back(go);
     for (auto& c : go->components_) {
       if (c->destroyed_) continue;
       components_.push_back(c.get());
@@ -128,15 +130,28 @@ GameObject* Scene::Find(const std::string& n) {
     if (go->name == n && go->activeInHierarchy()) return go;
   return nullptr;
 }
+const std::vector<GameObject*>& Scene::tagged(const std::string& t) {
+  static const std::vector<GameObject*> kNone;
+  rebuildCaches();
+  auto it = byTag_.find(t);
+  return it == byTag_.end() ? kNone : it->second;
+}
+
+// The tag is compared again: an object retagged since the index was built
+// is not taken for its old tag.
 GameObject* Scene::FindWithTag(const std::string& t) {
-  for (GameObject* go : objects())
+  for (GameObject* go : tagged(t))
     if (go->tag == t && go->activeInHierarchy()) return go;
   return nullptr;
 }
+void Scene::FindAllWithTag(const std::string& t, std::vector<GameObject*>& out) {
+  out.clear();
+  for (GameObject* go : tagged(t))
+    if (go->tag == t && go->activeInHierarchy()) out.push_back(go);
+}
 std::vector<GameObject*> Scene::FindAllWithTag(const std::string& t) {
   std::vector<GameObject*> out;
-  for (GameObject* go : objects())
-    if (go->tag == t && go->activeInHierarchy()) out.push_back(go);
+  FindAllWithTag(t, out);
   return out;
 }
 std::vector<GameObject*> Scene::FindAllNamed(const std::string& n) {

@@ -35,6 +35,8 @@ class Scene {
   GameObject* Find(const std::string& name);
   GameObject* FindWithTag(const std::string& tag);
   std::vector<GameObject*> FindAllWithTag(const std::string& tag);
+  // The same into a list the caller keeps, so a per-frame look-up allocates nothing.
+  void FindAllWithTag(const std::string& tag, std::vector<GameObject*>& out);
   std::vector<GameObject*> FindAllNamed(const std::string& name);
   // Components of type T (or derived) on active objects, disabled ones too,
   // in scene order.
@@ -95,6 +97,10 @@ class Scene {
   std::vector<Component*> withHook_[5];   // by bit of Hook
   std::vector<Component*> unstarted_;
   std::unordered_map<std::type_index, std::vector<Typed>> byType_;
+  // Every object of each tag, active or not, in scene order. Tags are set
+  // before an object joins the scene; the index is rebuilt when objects come or go.
+  std::unordered_map<std::string, std::vector<GameObject*>> byTag_;
+  const std::vector<GameObject*>& tagged(const std::string& tag);
   std::unordered_map<const GameObject*, long> index_;
   bool live_ = true;
   unsigned unloads_ = 0;  // a pass stops when a handler unloaded the scene under it
