@@ -167,7 +167,8 @@ void Feed() {
     gTapDown = false;
     return;
   }
-  const MatchView v = Look();
+  static MatchView v;  // refilled every frame; its lists keep their room
+  Look(v);
   if (PressPanels(v)) return;  // an ad over the menu too
 
   if (!v.ballSeen || !v.controlling) {
