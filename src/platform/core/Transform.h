@@ -62,6 +62,11 @@ class Transform : public Component {
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
   unsigned version_ = 0;
+  // The world matrix and rotation as last worked out; a change here or up
+  // the chain (touch) forgets them. Bones ask for their chain many times a frame.
+  mutable glm::mat4 world_{1};
+  mutable Quaternion worldRotation_{1, 0, 0, 0};
+  mutable bool worldKnown_ = false, worldRotationKnown_ = false;
 };
 
 }  // namespace platform
