@@ -44,7 +44,7 @@ const PanelPress kPanelPresses[] = {
 bool gEnabled = false;
 bool gTapDown = false;
 Vector2 gTapAt{0};
-float gLastTap = -10;
+double gLastTap = -10;  // real time of the last tap
 
 // Down this frame, up on the same spot the next: a press the GUI counts.
 bool Tap(const MatchView& v, const std::string& button) {

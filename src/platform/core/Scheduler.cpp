@@ -12,7 +12,7 @@ namespace platform {
 bool Scheduler::park(Running& r, WaitFor w) {
   r.wait = w;
   r.frame = Time::frameCount();
-  r.until = Time::time() + w.seconds;
+  r.until = Time::State().time + w.seconds;
   return w.kind != WaitKind::None;
 }
 
@@ -41,7 +41,7 @@ void Scheduler::resumeWhere(bool endOfFrame) {
     }
     bool due = false;
     switch (r->wait.kind) {
-      case WaitKind::Seconds: due = !endOfFrame && Time::time() >= r->until && Time::frameCount() > r->frame; break;
+      case WaitKind::Seconds: due = !endOfFrame && Time::State().time >= r->until && Time::frameCount() > r->frame; break;
       case WaitKind::NextFrame: due = !endOfFrame && Time::frameCount() > r->frame; break;
       case WaitKind::EndOfFrame: due = endOfFrame; break;
       case WaitKind::None: break;
@@ -62,7 +62,7 @@ void Scheduler::resumeWhere(bool endOfFrame) {
 }
 
 void Scheduler::invoke(Component* owner, const std::string& method, float delay, float rate) {
-  delayed_.push_back({Ref<Component>(owner), owner, method, Time::time() + std::max(0.0f, delay), rate, false});
+  delayed_.push_back({Ref<Component>(owner), owner, method, Time::State().time + std::max(0.0f, delay), rate, false});
 }
 
 void Scheduler::cancelInvoke(const Component* owner, const std::string* method) {
@@ -78,7 +78,7 @@ bool Scheduler::isInvoking(const Component* owner, const std::string& method) co
 
 void Scheduler::runDue() {
   if (Time::timeScale() > 0) {
-    float now = Time::time();
+    const double now = Time::State().time;
     // Calls made by a call wait for the next pass; collect the due ones first.
     std::vector<size_t> due;
     for (size_t i = 0; i < delayed_.size(); ++i)
