@@ -169,13 +169,20 @@ void Scene::EnsureStarted(Component& c) {
 
 // Only the components that override the handler; one made during the pass
 // waits for the next. Destruction is deferred, so the copy stays valid.
+Scene::Snapshot::Snapshot(Scene& s, const std::vector<Component*>& from) : scene(s) {
+  if (scene.depth_ == scene.snapshots_.size()) scene.snapshots_.emplace_back();
+  scene.snapshots_[scene.depth_].assign(from.begin(), from.end());
+  list = scene.snapshots_[scene.depth_++];
+}
+Scene::Snapshot::~Snapshot() { --scene.depth_; }
+
 void Scene::dispatch(Hook hook, const std::function<void(Component&)>& fn) {
   rebuildCaches();
   int bit = 0;
   while (!(hook & (1 << bit))) ++bit;
-  std::vector<Component*> list = withHook_[bit];
+  Snapshot snap(*this, withHook_[bit]);
   const unsigned unloads = unloads_;
-  for (Component* c : list) {
+  for (Component* c : snap.list) {
     if (c->destroyed_ || !c->awoken_ || !c->isActiveAndEnabled()) continue;
     EnsureStarted(*c);
     if (unloads != unloads_) return;
@@ -186,9 +193,9 @@ void Scene::dispatch(Hook hook, const std::function<void(Component&)>& fn) {
 
 void Scene::startPending() {
   rebuildCaches();
-  std::vector<Component*> list = unstarted_;
+  Snapshot snap(*this, unstarted_);
   const unsigned unloads = unloads_;
-  for (Component* c : list) {
+  for (Component* c : snap.list) {
     if (!c->destroyed_ && c->awoken_ && !c->started_ && c->isActiveAndEnabled()) EnsureStarted(*c);
     if (unloads != unloads_) return;
   }

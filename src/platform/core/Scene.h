@@ -1,6 +1,8 @@
 #pragma once
+#include <deque>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <typeindex>
 #include <unordered_map>
@@ -49,9 +51,15 @@ class Scene {
   template <class T>
   std::vector<T*> FindObjectsOfType() {
     std::vector<T*> out;
+    FindObjectsOfType(out);
+    return out;
+  }
+  // The same into a list the caller keeps (a per-frame walk allocates nothing).
+  template <class T>
+  void FindObjectsOfType(std::vector<T*>& out) {
+    out.clear();
     for (const Typed& e : typed(typeid(T), [](Component* c) -> void* { return As<T>(c); }))
       if (!e.owner->destroyed_ && e.owner->gameObject()->activeInHierarchy()) out.push_back(static_cast<T*>(e.item));
-    return out;
   }
 
   // Frame steps.
@@ -84,6 +92,17 @@ class Scene {
   };
   const std::vector<Typed>& typed(const std::type_info& type, void* (*cast)(Component*));
   void rebuildCaches();
+  // A pass walks a copy of its list, as handlers may add or remove
+  // components; the copies are kept, one for each depth of nested passes,
+  // so a frame's passes allocate nothing.
+  struct Snapshot {
+    Snapshot(Scene& s, const std::vector<Component*>& from);
+    ~Snapshot();
+    Scene& scene;
+    std::span<Component* const> list;
+  };
+  std::deque<std::vector<Component*>> snapshots_;  // a deque: a nested pass's push keeps the outer ones in place
+  size_t depth_ = 0;
   void dispatch(Hook hook, const std::function<void(Component&)>& fn);
   void destroyNow(GameObject* go);
   void unloadOwn();

@@ -80,7 +80,8 @@ void Scheduler::runDue() {
   if (Time::timeScale() > 0) {
     const double now = Time::State().time;
     // Calls made by a call wait for the next pass; collect the due ones first.
-    std::vector<size_t> due;
+    std::vector<size_t>& due = due_;
+    due.clear();
     for (size_t i = 0; i < delayed_.size(); ++i)
       if (!delayed_[i].cancelled && delayed_[i].due <= now) due.push_back(i);
     std::stable_sort(due.begin(), due.end(), [&](size_t a, size_t b) { return delayed_[a].due < delayed_[b].due; });

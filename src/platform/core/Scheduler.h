@@ -63,6 +63,7 @@ class Scheduler {
   std::vector<Running*> sequences_;
   std::vector<Running*> running_;  // bodies executing now, innermost last
   std::vector<Delayed> delayed_;
+  std::vector<size_t> due_;  // this pass's due calls, kept between frames
 };
 
 }  // namespace platform
