@@ -84,7 +84,10 @@ void Scheduler::runDue() {
     due.clear();
     for (size_t i = 0; i < delayed_.size(); ++i)
       if (!delayed_[i].cancelled && delayed_[i].due <= now) due.push_back(i);
-    std::stable_sort(due.begin(), due.end(), [&](size_t a, size_t b) { return delayed_[a].due < delayed_[b].due; });
+    // Earliest first, in call order on a tie: an insertion sort, stable like
+    // std::stable_sort but without its scratch buffer (a frame has a few).
+    for (size_t i = 1; i < due.size(); ++i)
+      for (size_t j = i; j > 0 && delayed_[due[j]].due < delayed_[due[j - 1]].due; --j) std::swap(due[j], due[j - 1]);
     for (size_t i : due) {
       Delayed d = delayed_[i];
       if (delayed_[i].cancelled) continue;
