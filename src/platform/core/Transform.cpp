@@ -12,6 +12,11 @@ void Transform::touch() {
   for (Transform* c : children_) c->touch();
 }
 
+void Transform::reparented() {
+  ++hierarchyVersion_;
+  for (Transform* c : children_) c->reparented();
+}
+
 Vector3 Transform::parentPosition() const { return parent_->TransformPoint(localPosition_); }
 
 void Transform::setPosition(Vector3 p) {
@@ -101,6 +106,7 @@ void Transform::setParent(Transform* parent, bool keepWorld) {
   if (parent_) std::erase(parent_->children_, this);
   parent_ = parent;
   if (parent_) parent_->children_.push_back(this);
+  reparented();
   gameObject()->refreshActiveTree();
   if (keepWorld) {
     setPosition(wp);
