@@ -55,7 +55,9 @@ void SeeButtons(MatchView& v) {
   // so a tap there reaches it. The pass's hits are only compared, never
   // followed: an object they name may have gone since.
   const std::vector<ui::Hit>& hits = ui::UiSystem::Hits();
-  for (ui::Button* b : FindObjectsOfType<ui::Button>()) {
+  static std::vector<ui::Button*> buttons;  // kept: the bot looks every frame
+  Runtime::Get().scene().FindObjectsOfType(buttons);
+  for (ui::Button* b : buttons) {
     auto* rt = b->GetComponent<ui::RectTransform>();
     if (!b->enabled() || !b->interactable || !rt) continue;
     const Rect r = rt->screenRect();
@@ -69,7 +71,9 @@ void SeeButtons(MatchView& v) {
     if (!top || top->object != b->gameObject()) continue;
     if (std::string label = Label(b->gameObject()); !label.empty()) v.buttons.push_back({label, TouchCentre(r)});
   }
-  for (ui::Text* t : FindObjectsOfType<ui::Text>())
+  static std::vector<ui::Text*> texts;
+  Runtime::Get().scene().FindObjectsOfType(texts);
+  for (ui::Text* t : texts)
     if (t->enabled() && !t->text.empty()) v.words.push_back(t->text);
 }
 }  // namespace
