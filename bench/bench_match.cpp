@@ -1,6 +1,7 @@
 // Whole-match figures, in one run: headless simulation speed of a full match
-// played by the autoplay bot, the windowed frame rate at 1280x720, the time
-// from start to the match scene's first frame, and peak memory.
+// (both halves on the real clock) played by the autoplay bot, the heap
+// allocations of a frame of play, the windowed frame rate at 1280x720, the
+// time from start to the match scene's first frame, and peak memory.
 //
 // Each figure comes from a child process: this program runs itself again
 // with `--child`, which is the game's own main loop (RunApp) with a timing
@@ -21,6 +22,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <new>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -33,6 +35,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Statics.h"
+#include "platform/core/Time.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Canvas.h"
 
@@ -43,13 +46,20 @@ using Clock = std::chrono::steady_clock;
 
 // A real match: two halves of 2700 clock ticks of 0.1 s, at 60 frames a second.
 constexpr double kMatchSeconds = 2 * 2700 * 0.1;
-constexpr double kMatchFrames = kMatchSeconds * 60;
-constexpr double kTargetMatchCpu = 1.0;        // seconds of CPU for the whole match
+constexpr double kTargetMatchCpu = 0.6;        // seconds of CPU for the whole match, the bot playing
+constexpr double kTargetMatchCpuNoBot = 0.45;  // the same without the bot's own time
+constexpr double kTargetAllocsPerFrame = 0;    // a frame of play allocates nothing
+constexpr int kAllocFrom = 3000, kAllocFrames = 600;  // the frames counted: play under way
 constexpr double kTargetFps = 60;              // windowed, software GL, 1280x720
 constexpr double kTargetLoadMs = 200;          // start to the match scene's first frame
 constexpr double kTargetPeakMb = 200;
 constexpr const char* kMatchScene = "MatchScene";
 constexpr const char* kSecondHalfButton = "SecondHalfButton";
+
+// Heap allocations made by the game in the counted frames; the bench's own
+// bookkeeping (its hooks, the frame list) is left out by switching the count off.
+bool gCounting = false;
+long gAllocs = 0;
 
 double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 double NowNs() { return std::chrono::duration<double, std::nano>(Clock::now().time_since_epoch()).count(); }
@@ -81,6 +91,7 @@ struct ChildState {
   std::string renderer;
   bool fullTime = false;
   Clock::time_point presentFrom{};  // windowed: just before the window shows the frame
+  double allocsPerFrame = -1;       // over the counted frames; -1 when the run ended sooner
   double presentUs = 0;             // from there to the next frame's input
 };
 ChildState gChild;
@@ -131,14 +142,20 @@ void WrapPhases() {
         gChild.presentUs += Ms(t0 - gChild.presentFrom) * 1000;
         gChild.presentFrom = {};
       }
+      const bool counting = gCounting;
+      gCounting = false;
       if (p.input && gChild.pressSecondHalf) PressSecondHalf();
+      gCounting = counting;
       p.inner();
+      gCounting = false;
       p.totalUs += Ms(Clock::now() - t0) * 1000;
+      gCounting = counting;
     };
   }
 }
 
 void EndOfFrame() {
+  gCounting = false;
   auto now = Clock::now();
   platform::Runtime& rt = platform::Runtime::Get();
   if (!gChild.wrapped) {  // the app sets its input hook after the modules start
@@ -157,6 +174,10 @@ void EndOfFrame() {
     gChild.fullTime = true;
     if (gChild.stopAtFullTime) platform::Application::Quit();
   }
+  const long frame = platform::Time::frameCount();
+  if (frame == kAllocFrom) gAllocs = 0;
+  if (frame == kAllocFrom + kAllocFrames) gChild.allocsPerFrame = static_cast<double>(gAllocs) / kAllocFrames;
+  gCounting = frame >= kAllocFrom && frame < kAllocFrom + kAllocFrames;
 }
 
 void WriteChildReport(int code) {
@@ -176,7 +197,8 @@ void WriteChildReport(int code) {
              gChild.firstMatchFrameNs > 0 ? (gChild.firstMatchFrameNs - gChild.modulesNs) / 1e6 : -1.0},
             {"secondHalfPressed", gChild.tapState == 2},
             {"fullTime", gChild.fullTime},
-            {"renderer", gChild.renderer}};
+            {"renderer", gChild.renderer},
+            {"allocsPerFrame", gChild.allocsPerFrame}};
   std::ofstream(gChild.report) << r.dump() << "\n";
 }
 
@@ -184,6 +206,7 @@ void WriteChildReport(int code) {
 int Child(int argc, char** argv) {
   gChild.mainNs = NowNs();
   if (argc < 4) return 2;
+  gChild.frameUs.reserve(100000);
   gChild.report = argv[2];
   gChild.spawnedNs = std::atof(argv[3]);
   int i = 4;
@@ -327,8 +350,8 @@ void PrintPhases(const Run& r) {
 }
 
 std::vector<std::string> MatchOptions(const fs::path& data, const std::string& dt) {
-  return {"--headless", "--scene", kMatchScene, "--autoplay", "--quick-half", "--seed", "1", "--dt", dt,
-          "--set", "GameManager.isQuickMatch=true", "--data-dir", data.string(), "--frames", "20000"};
+  return {"--headless", "--scene", kMatchScene, "--autoplay", "--seed", "1", "--dt", dt,
+          "--set", "GameManager.isQuickMatch=true", "--data-dir", data.string(), "--frames", "40000"};
 }
 
 int Parent() {
@@ -340,27 +363,34 @@ int Parent() {
               sysconf(_SC_NPROCESSORS_ONLN), load[0], load[1], load[2]);
   std::printf("  %-44s %-26s %-22s\n", "figure", "measured", "target");
 
-  // 1. A whole quick-half match, both halves, the bot playing the human side.
+  // 1. A whole match on the real clock, both halves, the bot playing the human side.
   Run match = SpawnChild({"--press-second-half", "--stop-at-full-time"}, MatchOptions(work / "data", "0.0166667"),
                          work);
   if (!Failed("headless match", match)) {
     std::vector<double> f = Frames(match);
     double sum = 0;
     for (double x : f) sum += x;
-    const double mean = f.empty() ? 0 : sum / f.size();
     const double simulated = f.size() / 60.0;
-    Row("headless quick-half match: frames", Fmt("%.0f", f.size()));
+    const double botUs = match.report["phasesUs"].value("input + bot", 0.0);
+    Row("headless whole match (both halves): frames", Fmt("%.0f", f.size()));
     if (!match.report["secondHalfPressed"].get<bool>() || !match.report["fullTime"].get<bool>())
       std::printf("  (the match did not reach full time: second half %s)\n",
                   match.report["secondHalfPressed"].get<bool>() ? "started" : "never started");
-    Row("  frame cost median", Fmt("%.1f us", Median(f)), "~30 us", Median(f) <= 31);
-    Row("  frame cost p99", Fmt("%.1f us", Percentile(f, 0.99)));
-    Row("  simulated s per wall s (1/60 frames)", Fmt("%.0f x", simulated / (sum / 1e6)),
-        Fmt("%.0f x", kMatchSeconds / kTargetMatchCpu), simulated / (sum / 1e6) >= kMatchSeconds / kTargetMatchCpu);
-    Row("  a 90-minute match (32,400 frames), CPU", Fmt("%.2f s", mean * kMatchFrames / 1e6),
-        Fmt("< %.0f s", kTargetMatchCpu), mean * kMatchFrames / 1e6 < kTargetMatchCpu);
-    Row("  whole child: wall / CPU", Fmt("%.2f s", match.wallS) + Fmt(" / %.2f s", match.cpuS));
+    Row("  frame cost median / p99", Fmt("%.1f", Median(f)) + Fmt(" / %.1f us", Percentile(f, 0.99)));
+    Row("  simulated s per CPU s (1/60 frames)", Fmt("%.0f x", simulated / match.cpuS),
+        Fmt(">= %.0f x", kMatchSeconds / kTargetMatchCpu), simulated / match.cpuS >= kMatchSeconds / kTargetMatchCpu);
+    // CPU from the kernel's account of the child (start-up included), which
+    // a busy machine disturbs less than the frames' wall periods.
+    const double noBot = match.cpuS * (sum > 0 ? 1 - botUs / sum : 1);
+    Row("  the whole match, CPU", Fmt("%.2f s", match.cpuS), Fmt("<= %.2f s", kTargetMatchCpu),
+        match.cpuS <= kTargetMatchCpu);
+    Row("  the same without the bot's own time", Fmt("%.2f s", noBot), Fmt("<= %.2f s", kTargetMatchCpuNoBot),
+        noBot <= kTargetMatchCpuNoBot);
+    Row("  wall time of the frames / of the child", Fmt("%.2f s", sum / 1e6) + Fmt(" / %.2f s", match.wallS));
     PrintPhases(match);
+    const double allocs = match.report.value("allocsPerFrame", -1.0);
+    Row("  heap allocations a frame of play", allocs < 0 ? std::string("not measured") : Fmt("%.1f", allocs),
+        Fmt("%.0f", kTargetAllocsPerFrame), allocs >= 0 && allocs <= kTargetAllocsPerFrame);
     Row("  peak memory (ru_maxrss)", Fmt("%.0f MB", match.peakMb), Fmt("< %.0f MB", kTargetPeakMb),
         match.peakMb < kTargetPeakMb);
   }
@@ -441,6 +471,21 @@ int Parent() {
   return 0;
 }
 }  // namespace
+
+// Counting every allocation: the replacements pair malloc with free.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(std::size_t n) {
+  if (gCounting) ++gAllocs;
+  if (void* p = std::malloc(n ? n : 1)) return p;
+  throw std::bad_alloc();
+}
+void* operator new(std::size_t n, const std::nothrow_t&) noexcept {
+  if (gCounting) ++gAllocs;
+  return std::malloc(n ? n : 1);
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
 
 int main(int argc, char** argv) {
   if (argc > 1 && std::strcmp(argv[1], "--child") == 0) return Child(argc, argv);

@@ -45,7 +45,7 @@ const PanelPress kPanelPresses[] = {
 bool gEnabled = false;
 bool gTapDown = false;
 Vector2 gTapAt{0};
-float gLastTap = -10;
+double gLastTap = -10;  // real time of the last tap
 
 // Down this frame, up on the same spot the next: a press the GUI counts.
 bool Tap(const MatchView& v, const std::string& button) {
@@ -169,7 +169,8 @@ void Feed() {
     gTapDown = false;
     return;
   }
-  const MatchView v = Look();
+  static MatchView v;  // refilled every frame; its lists keep their room
+  Look(v);
   if (PressPanels(v)) return;  // an ad over the menu too
 
   if (!v.ballSeen || !v.controlling) {

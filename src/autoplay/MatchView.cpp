@@ -22,11 +22,13 @@ constexpr const char* kKeeper = "OpponentGoalkeeper";
 constexpr const char* kHighlight = "Highlight";
 constexpr const char* kPressedFace = "_pressed";
 
-std::vector<Vector3> Positions(const std::vector<std::string>& tags) {
-  std::vector<Vector3> out;
-  for (const auto& tag : tags)
-    for (GameObject* go : FindAllWithTag(tag)) out.push_back(go->transform()->position());
-  return out;
+void Positions(const std::vector<std::string>& tags, std::vector<Vector3>& out) {
+  static std::vector<GameObject*> tagged;
+  out.clear();
+  for (const auto& tag : tags) {
+    FindAllWithTag(tag, tagged);
+    for (GameObject* go : tagged) out.push_back(go->transform()->position());
+  }
 }
 
 // Pixels with the origin top left to touch pixels (origin bottom left).
@@ -53,7 +55,9 @@ void SeeButtons(MatchView& v) {
   // so a tap there reaches it. The pass's hits are only compared, never
   // followed: an object they name may have gone since.
   const std::vector<ui::Hit>& hits = ui::UiSystem::Hits();
-  for (ui::Button* b : FindObjectsOfType<ui::Button>()) {
+  static std::vector<ui::Button*> buttons;  // kept: the bot looks every frame
+  Runtime::Get().scene().FindObjectsOfType(buttons);
+  for (ui::Button* b : buttons) {
     auto* rt = b->GetComponent<ui::RectTransform>();
     if (!b->enabled() || !b->interactable || !rt) continue;
     const Rect r = rt->screenRect();
@@ -67,7 +71,9 @@ void SeeButtons(MatchView& v) {
     if (!top || top->object != b->gameObject()) continue;
     if (std::string label = Label(b->gameObject()); !label.empty()) v.buttons.push_back({label, TouchCentre(r)});
   }
-  for (ui::Text* t : FindObjectsOfType<ui::Text>())
+  static std::vector<ui::Text*> texts;
+  Runtime::Get().scene().FindObjectsOfType(texts);
+  for (ui::Text* t : texts)
     if (t->enabled() && !t->text.empty()) v.words.push_back(t->text);
 }
 }  // namespace
@@ -84,16 +90,24 @@ bool MatchView::shows(const std::string& word) const {
   return false;
 }
 
-MatchView Look() {
-  MatchView v;
+void Look(MatchView& v) {
+  v.ballSeen = v.ballCarried = v.controlling = v.keeperSeen = false;
+  v.ball = v.ballVelocity = v.me = v.keeper = Vector3(0);
+  v.carrierTag.clear();
+  v.firstHalf = true;
+  v.playing = v.humanThrowIn = false;
+  v.teammates.clear();
+  v.opponents.clear();
+  v.buttons.clear();
+  v.words.clear();
   SeeButtons(v);  // an ad or a dialog may be up before there is a ball
   BallScript* ball = FindObjectOfType<BallScript>();
-  if (!ball) return v;
+  if (!ball) return;
   v.ballSeen = true;
   v.ball = ball->transform()->position();
   if (Rigidbody* rb = ball->GetComponent<Rigidbody>()) v.ballVelocity = rb->velocity();
   v.ballCarried = ball->ownerPlayer.get() != nullptr;
-  v.carrierTag = v.ballCarried ? ball->lastOwnerTag : "";
+  if (v.ballCarried) v.carrierTag = ball->lastOwnerTag;
   const GameManager& game = GameManager::SharedObject();
   v.firstHalf = game.IsFirstHalf;
   v.playing = game.IsGameReady;
@@ -102,12 +116,17 @@ MatchView Look() {
     v.controlling = true;
     v.me = me->transform()->position();
   }
-  v.teammates = Positions(kTeamTags);
-  v.opponents = Positions(kOpponentTags);
+  Positions(kTeamTags, v.teammates);
+  Positions(kOpponentTags, v.opponents);
   if (GameObject* keeper = Find(kKeeper)) {
     v.keeperSeen = true;
     v.keeper = keeper->transform()->position();
   }
+}
+
+MatchView Look() {
+  MatchView v;
+  Look(v);
   return v;
 }
 

@@ -36,6 +36,8 @@ struct MatchView {
   bool shows(const std::string& word) const;
 };
 
+// Fills `v` afresh, reusing its lists (the bot's every frame).
+void Look(MatchView& v);
 MatchView Look();
 
 }  // namespace autoplay

@@ -87,8 +87,10 @@ void RadarSystem::OnGUI() {
   GUI::color = Color{ColorMult.r, ColorMult.g, ColorMult.b, Alpha};
   const float yaw = transform()->eulerAngles().y;
   if (MapRotation) GUIUtility::RotateAroundPivot(-yaw, Pivot());
-  for (size_t i = 0; i < EnemyTag.size(); ++i)
-    DrawNav(FindAllWithTag(EnemyTag[i]), i < Navtexture.size() ? Navtexture[i] : TextureRef{});
+  for (size_t i = 0; i < EnemyTag.size(); ++i) {
+    FindAllWithTag(EnemyTag[i], tagged_);
+    DrawNav(tagged_, i < Navtexture.size() ? Navtexture[i] : TextureRef{});
+  }
   // Undoes the markers' turn, or turns the compass when the markers did not.
   GUIUtility::RotateAroundPivot(yaw, Pivot());
   if (!NavCompass.empty())

@@ -60,4 +60,5 @@ class RadarSystem : public platform::Component {
 
  private:
   platform::Vector2 Pivot() const;
+  std::vector<platform::GameObject*> tagged_;  // one tag's markers, reused every frame
 };

@@ -186,13 +186,16 @@ bool OpponentFieldPlayer::OpponentNearBy() const {
 Transform* OpponentFieldPlayer::ControllablePlayer() const {
   Transform* self = transform();
   if (HasTheBall() || !BallKnown()) return self;
-  Vector3 ball = BallPosition();
+  Transform* ballAt = FootBall->transform();
+  if (Transform* known; election_.recall(self, ballAt, Line(), known)) return known;
+  Vector3 ball = ballAt->position();
   Transform* candidate = self;
   for (const auto& entry : Line()) {
     Transform* t = entry.get();
     if (!t) continue;
     if (Distance(t->position(), ball) - Distance(candidate->position(), ball) < kElectionMargin) candidate = t;
   }
+  election_.remember(self, ballAt, Line(), candidate);
   return candidate;
 }
 

@@ -101,32 +101,10 @@ bool Player::HasTheBall() const {
   return ball && ball->ownerPlayer.get() == transform();
 }
 
-// Every instance must name the same player, so a tie goes to the one found
-// first, whoever asks. Only a player missing from the list (tagged later)
-// starts as its own candidate.
 Transform* Player::ControllablePlayer() const {
-  Transform* self = transform();
   if (!theBall) return nullptr;
-  if (HasTheBall()) return self;
-  Vector3 ball = BallPosition();
-  Transform* best = nullptr;
-  float bestDistance = 0;
-  bool listed = false;
-  for (const Ref<Transform>& entry : players) listed |= entry.get() == self;
-  if (!listed) {
-    best = self;
-    bestDistance = Distance(self->position(), ball);
-  }
-  for (const Ref<Transform>& entry : players) {
-    Transform* t = entry.get();
-    if (!t) continue;
-    float d = Distance(t->position(), ball);
-    if (!best || d < bestDistance) {
-      best = t;
-      bestDistance = d;
-    }
-  }
-  return best;
+  if (HasTheBall()) return transform();
+  return NearestToBall(transform(), theBall->transform(), players, election_);
 }
 
 Vector3 Player::BallPosition() const {

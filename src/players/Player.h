@@ -8,6 +8,7 @@
 #include "platform/core/Sequence.h"
 #include "platform/core/Transform.h"
 #include "platform/math/Math.h"
+#include "players/ControllableElection.h"
 #include "players/PlayerType.h"
 
 namespace platform {
@@ -111,4 +112,5 @@ class Player final : public platform::Component {
   void PlayKickSound() const;
 
   platform::Vector3 loadedAt_{0};  // where the scene put this player, before anything moved it
+  mutable ElectionMemo election_;  // the last answer of ControllablePlayer
 };

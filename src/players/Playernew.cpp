@@ -86,30 +86,10 @@ bool Playernew::HasTheBall() const {
   return ball && ball->ownerPlayer.get() == transform();
 }
 
-// As the field player's: the owner, else the nearest, the first found on a tie.
 Transform* Playernew::ControllablePlayer() const {
-  Transform* self = transform();
   if (!theBall) return nullptr;
-  if (HasTheBall()) return self;
-  Vector3 ball = BallPosition();
-  Transform* best = nullptr;
-  float bestDistance = 0;
-  bool listed = false;
-  for (const Ref<Transform>& entry : players) listed |= entry.get() == self;
-  if (!listed) {
-    best = self;
-    bestDistance = Distance(self->position(), ball);
-  }
-  for (const Ref<Transform>& entry : players) {
-    Transform* t = entry.get();
-    if (!t) continue;
-    float d = Distance(t->position(), ball);
-    if (!best || d < bestDistance) {
-      best = t;
-      bestDistance = d;
-    }
-  }
-  return best;
+  if (HasTheBall()) return transform();
+  return NearestToBall(transform(), theBall->transform(), players, election_);
 }
 
 Vector3 Playernew::BallPosition() const {

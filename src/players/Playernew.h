@@ -8,6 +8,7 @@
 #include "platform/core/Sequence.h"
 #include "platform/core/Transform.h"
 #include "platform/math/Math.h"
+#include "players/ControllableElection.h"
 #include "players/PlayerType.h"
 
 namespace platform {
@@ -109,4 +110,5 @@ class Playernew final : public platform::Component {
   void AimBall(float pitch) const;
   void KickBall(float impulse) const;
   void PlayKickSound() const;
+  mutable ElectionMemo election_;  // the last answer of ControllablePlayer
 };

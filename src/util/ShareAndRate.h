@@ -33,5 +33,5 @@ class ShareAndRate final : public platform::Component {
  private:
   platform::Sequence ShareAtEndOfFrame();
   std::string notice_;
-  float noticeUntil_ = 0;
+  double noticeUntil_ = 0;
 };

@@ -22,7 +22,7 @@ constexpr int kHalfTicks = 2700;
 constexpr double kHalf = kHalfTicks * kDt;  // the shortest a half can take, in seconds
 // Long enough for both halves and their stoppages (goals, kick-offs, throw-ins).
 constexpr double kSeconds = 2 * kHalf + 320;
-constexpr const char* kSeed = "15";
+constexpr const char* kSeed = "10";
 constexpr const char* kHud = "MatchScene.hud.json";
 constexpr double kGoalKickX = 48;  // the goal-kick spots are (+-48, y, 0)
 

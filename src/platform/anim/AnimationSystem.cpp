@@ -9,7 +9,9 @@ bool gPosing = false;
 }
 
 void Advance(float dt) {
-  for (Animated* a : Runtime::Get().scene().FindObjectsOfType<Animated>()) {
+  static std::vector<Animated*> animated;  // kept: a frame allocates nothing
+  Runtime::Get().scene().FindObjectsOfType(animated);
+  for (Animated* a : animated) {
     if (!a->isActiveAndEnabled()) continue;
     Scene::EnsureStarted(*a);
     a->AdvanceClips(dt);

@@ -19,9 +19,10 @@ namespace {
 constexpr int kTapFinger = 9000;  // clear of the ids a script's own touches use
 constexpr long long kTapFrames = 3;  // frames from one tap to the next
 
-bool Num(const json& j, float* out) {
+template <class T>
+bool Num(const json& j, T* out) {
   if (!j.is_number()) return false;
-  float v = j.get<float>();
+  T v = j.get<T>();
   if (!std::isfinite(v)) return false;
   *out = v;
   return true;
@@ -132,7 +133,7 @@ bool InputScript::parse(const json& doc, const std::string& label, std::string* 
   next_ = 0;
   waitingSince_ = -1;
   tapFrame_ = -1000;
-  float lastT = 0;
+  double lastT = 0;
   for (size_t i = 0; i < doc.size(); ++i) {
     const json& e = doc[i];
     auto bad = [&](const std::string& what) {
@@ -191,8 +192,8 @@ bool InputScript::Tap(const ScriptEvent& e) {
   return true;
 }
 
-void InputScript::applyDue(float realTime) {
-  while (next_ < events_.size() && events_[next_].t <= realTime + 1e-6f) {
+void InputScript::applyDue(double realTime) {
+  while (next_ < events_.size() && events_[next_].t <= realTime + 1e-6) {
     const ScriptEvent& e = events_[next_];
     if (e.kind == ScriptEvent::Kind::Tap) {
       // A tap is pressed in the next frame's UI pass, clicks in the one after,

@@ -12,7 +12,7 @@ namespace platform {
 // start of the first frame at or after their real time.
 struct ScriptEvent {
   enum class Kind { Touch, Key, Joystick, Axes, Set, Place, Push, Tap, App } kind = Kind::Touch;
-  float t = 0;
+  double t = 0;
   std::string phase;  // touch: began/moved/ended/canceled; key: down/up; app: pause/resume
   int id = 0;
   std::string name;   // key name, object name, button action, or "Class.field=VALUE"
@@ -26,7 +26,7 @@ class InputScript {
   bool load(const std::string& file, std::string* error);
   bool parse(const nlohmann::json& doc, const std::string& label, std::string* error);
   // Applies every event due at `realTime`; a debug action that fails is a logged error.
-  void applyDue(float realTime);
+  void applyDue(double realTime);
   bool empty() const { return next_ >= events_.size(); }
   // A recording's "seed", "screen", "clock" and "steps" (null for a plain list of events).
   const nlohmann::json& header() const { return header_; }
@@ -38,7 +38,7 @@ class InputScript {
   nlohmann::json header_;
   std::vector<ScriptEvent> events_;
   size_t next_ = 0;
-  float waitingSince_ = -1;  // real time the tap at the head began to wait
+  double waitingSince_ = -1;  // real time the tap at the head began to wait
   long long tapFrame_ = -1000;  // frame of the last tap
 };
 

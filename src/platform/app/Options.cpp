@@ -60,7 +60,7 @@ const EngineOption kEngineOptions[] = {
     {"--seconds", "S", "stop after S seconds of real time (frames x dt headless)",
      "--seconds needs a number of seconds",
      [](const std::string& v, Options& o) {
-       float s;
+       float s;  // a float's digits are plenty; the sum it is compared with is a double
        return Float(v, s, 0, 1e30f) && (o.seconds = s, true);
      }},
     {"--frames", "N", "stop after N frames", "--frames needs a whole number",

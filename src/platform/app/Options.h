@@ -28,7 +28,7 @@ struct Options {
   float dt = 1.0f / 60;
   bool fixedDt = false;  // --dt given: a window steps by it too, whatever the real time
   std::string scene;  // empty: the start-up scene
-  std::optional<float> seconds;
+  std::optional<double> seconds;
   std::optional<long> frames;
   std::optional<unsigned long long> seed;
   std::string dataDir;

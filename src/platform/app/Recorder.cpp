@@ -47,7 +47,7 @@ void Recorder::heard(const InputFeed::FedEvent& e) {
   events_.push_back(std::move(j));
 }
 
-void Recorder::beginFrame(float realtime) {
+void Recorder::beginFrame(double realtime) {
   realtime_ = realtime;
   inFrame_ = true;
   for (json& j : waiting_) {

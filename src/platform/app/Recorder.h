@@ -18,7 +18,7 @@ class Recorder {
   void start(unsigned long long seed, int width, int height, const std::string& clock);
   // Called first thing in a frame's input step, with the frame's real time:
   // events fed between frames (the window's) belong to this frame.
-  void beginFrame(float realtime);
+  void beginFrame(double realtime);
   void endFrame(float dt);  // after the frame: its time step
   nlohmann::json recording() const;
   bool write(const std::string& file, std::string* error) const;
@@ -31,7 +31,7 @@ class Recorder {
   std::vector<std::pair<long, float>> steps_;  // runs of equal time steps
   Vector2 lastJoystick_{0}, lastAxes_{0};  // the input's values at the start
   bool inFrame_ = false;
-  float realtime_ = 0;
+  double realtime_ = 0;
 };
 
 }  // namespace platform

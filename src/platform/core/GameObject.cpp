@@ -22,6 +22,8 @@ GameObject::~GameObject() {
   }
   for (Transform* child : transform_->children_) {
     child->parent_ = nullptr;
+    child->touch();  // now a root where it was: its world pose is its local one
+    child->reparented();
     child->gameObject()->refreshActiveTree();
   }
 }

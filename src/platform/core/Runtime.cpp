@@ -149,6 +149,9 @@ void Runtime::clearScene() {
 GameObject* Find(const std::string& name) { return Runtime::Get().scene().Find(name); }
 GameObject* FindWithTag(const std::string& tag) { return Runtime::Get().scene().FindWithTag(tag); }
 std::vector<GameObject*> FindAllWithTag(const std::string& tag) { return Runtime::Get().scene().FindAllWithTag(tag); }
+void FindAllWithTag(const std::string& tag, std::vector<GameObject*>& out) {
+  Runtime::Get().scene().FindAllWithTag(tag, out);
+}
 GameObject* CreateObject(const std::string& name, Transform* parent) {
   return Runtime::Get().scene().CreateObject(name, parent);
 }

@@ -69,6 +69,7 @@ class Runtime {
 GameObject* Find(const std::string& name);
 GameObject* FindWithTag(const std::string& tag);
 std::vector<GameObject*> FindAllWithTag(const std::string& tag);
+void FindAllWithTag(const std::string& tag, std::vector<GameObject*>& out);  // into a kept list
 template <class T>
 T* FindObjectOfType() {
   return Runtime::Get().scene().FindObjectOfType<T>();

@@ -95,9 +95,11 @@ void Scene::rebuildCaches() {
   for (auto& list : withHook_) list.clear();
   unstarted_.clear();
   byType_.clear();
+  for (auto& [tag, list] : byTag_) list.clear();  // the lists keep their room
   index_.clear();
   for (GameObject* go : objs) {
     index_.emplace(go, static_cast<long>(index_.size()));
+    byTag_[go->tag].push_back(go);
     for (auto& c : go->components_) {
       if (c->destroyed_) continue;
       components_.push_back(c.get());
@@ -128,15 +130,28 @@ GameObject* Scene::Find(const std::string& n) {
     if (go->name == n && go->activeInHierarchy()) return go;
   return nullptr;
 }
+const std::vector<GameObject*>& Scene::tagged(const std::string& t) {
+  static const std::vector<GameObject*> kNone;
+  rebuildCaches();
+  auto it = byTag_.find(t);
+  return it == byTag_.end() ? kNone : it->second;
+}
+
+// The tag is compared again: an object retagged since the index was built
+// is not taken for its old tag.
 GameObject* Scene::FindWithTag(const std::string& t) {
-  for (GameObject* go : objects())
+  for (GameObject* go : tagged(t))
     if (go->tag == t && go->activeInHierarchy()) return go;
   return nullptr;
 }
+void Scene::FindAllWithTag(const std::string& t, std::vector<GameObject*>& out) {
+  out.clear();
+  for (GameObject* go : tagged(t))
+    if (go->tag == t && go->activeInHierarchy()) out.push_back(go);
+}
 std::vector<GameObject*> Scene::FindAllWithTag(const std::string& t) {
   std::vector<GameObject*> out;
-  for (GameObject* go : objects())
-    if (go->tag == t && go->activeInHierarchy()) out.push_back(go);
+  FindAllWithTag(t, out);
   return out;
 }
 std::vector<GameObject*> Scene::FindAllNamed(const std::string& n) {
@@ -154,13 +169,20 @@ void Scene::EnsureStarted(Component& c) {
 
 // Only the components that override the handler; one made during the pass
 // waits for the next. Destruction is deferred, so the copy stays valid.
+Scene::Snapshot::Snapshot(Scene& s, const std::vector<Component*>& from) : scene(s) {
+  if (scene.depth_ == scene.snapshots_.size()) scene.snapshots_.emplace_back();
+  scene.snapshots_[scene.depth_].assign(from.begin(), from.end());
+  list = scene.snapshots_[scene.depth_++];
+}
+Scene::Snapshot::~Snapshot() { --scene.depth_; }
+
 void Scene::dispatch(Hook hook, const std::function<void(Component&)>& fn) {
   rebuildCaches();
   int bit = 0;
   while (!(hook & (1 << bit))) ++bit;
-  std::vector<Component*> list = withHook_[bit];
+  Snapshot snap(*this, withHook_[bit]);
   const unsigned unloads = unloads_;
-  for (Component* c : list) {
+  for (Component* c : snap.list) {
     if (c->destroyed_ || !c->awoken_ || !c->isActiveAndEnabled()) continue;
     EnsureStarted(*c);
     if (unloads != unloads_) return;
@@ -171,9 +193,9 @@ void Scene::dispatch(Hook hook, const std::function<void(Component&)>& fn) {
 
 void Scene::startPending() {
   rebuildCaches();
-  std::vector<Component*> list = unstarted_;
+  Snapshot snap(*this, unstarted_);
   const unsigned unloads = unloads_;
-  for (Component* c : list) {
+  for (Component* c : snap.list) {
     if (!c->destroyed_ && c->awoken_ && !c->started_ && c->isActiveAndEnabled()) EnsureStarted(*c);
     if (unloads != unloads_) return;
   }

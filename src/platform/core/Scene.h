@@ -1,6 +1,8 @@
 #pragma once
+#include <deque>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <typeindex>
 #include <unordered_map>
@@ -35,6 +37,8 @@ class Scene {
   GameObject* Find(const std::string& name);
   GameObject* FindWithTag(const std::string& tag);
   std::vector<GameObject*> FindAllWithTag(const std::string& tag);
+  // The same into a list the caller keeps, so a per-frame look-up allocates nothing.
+  void FindAllWithTag(const std::string& tag, std::vector<GameObject*>& out);
   std::vector<GameObject*> FindAllNamed(const std::string& name);
   // Components of type T (or derived) on active objects, disabled ones too,
   // in scene order.
@@ -47,9 +51,15 @@ class Scene {
   template <class T>
   std::vector<T*> FindObjectsOfType() {
     std::vector<T*> out;
+    FindObjectsOfType(out);
+    return out;
+  }
+  // The same into a list the caller keeps (a per-frame walk allocates nothing).
+  template <class T>
+  void FindObjectsOfType(std::vector<T*>& out) {
+    out.clear();
     for (const Typed& e : typed(typeid(T), [](Component* c) -> void* { return As<T>(c); }))
       if (!e.owner->destroyed_ && e.owner->gameObject()->activeInHierarchy()) out.push_back(static_cast<T*>(e.item));
-    return out;
   }
 
   // Frame steps.
@@ -82,6 +92,17 @@ class Scene {
   };
   const std::vector<Typed>& typed(const std::type_info& type, void* (*cast)(Component*));
   void rebuildCaches();
+  // A pass walks a copy of its list, as handlers may add or remove
+  // components; the copies are kept, one for each depth of nested passes,
+  // so a frame's passes allocate nothing.
+  struct Snapshot {
+    Snapshot(Scene& s, const std::vector<Component*>& from);
+    ~Snapshot();
+    Scene& scene;
+    std::span<Component* const> list;
+  };
+  std::deque<std::vector<Component*>> snapshots_;  // a deque: a nested pass's push keeps the outer ones in place
+  size_t depth_ = 0;
   void dispatch(Hook hook, const std::function<void(Component&)>& fn);
   void destroyNow(GameObject* go);
   void unloadOwn();
@@ -95,6 +116,10 @@ class Scene {
   std::vector<Component*> withHook_[5];   // by bit of Hook
   std::vector<Component*> unstarted_;
   std::unordered_map<std::type_index, std::vector<Typed>> byType_;
+  // Every object of each tag, active or not, in scene order. Tags are set
+  // before an object joins the scene; the index is rebuilt when objects come or go.
+  std::unordered_map<std::string, std::vector<GameObject*>> byTag_;
+  const std::vector<GameObject*>& tagged(const std::string& tag);
   std::unordered_map<const GameObject*, long> index_;
   bool live_ = true;
   unsigned unloads_ = 0;  // a pass stops when a handler unloaded the scene under it

@@ -12,7 +12,7 @@ namespace platform {
 bool Scheduler::park(Running& r, WaitFor w) {
   r.wait = w;
   r.frame = Time::frameCount();
-  r.until = Time::time() + w.seconds;
+  r.until = Time::State().time + w.seconds;
   return w.kind != WaitKind::None;
 }
 
@@ -41,7 +41,7 @@ void Scheduler::resumeWhere(bool endOfFrame) {
     }
     bool due = false;
     switch (r->wait.kind) {
-      case WaitKind::Seconds: due = !endOfFrame && Time::time() >= r->until && Time::frameCount() > r->frame; break;
+      case WaitKind::Seconds: due = !endOfFrame && Time::State().time >= r->until && Time::frameCount() > r->frame; break;
       case WaitKind::NextFrame: due = !endOfFrame && Time::frameCount() > r->frame; break;
       case WaitKind::EndOfFrame: due = endOfFrame; break;
       case WaitKind::None: break;
@@ -62,7 +62,7 @@ void Scheduler::resumeWhere(bool endOfFrame) {
 }
 
 void Scheduler::invoke(Component* owner, const std::string& method, float delay, float rate) {
-  delayed_.push_back({Ref<Component>(owner), owner, method, Time::time() + std::max(0.0f, delay), rate, false});
+  delayed_.push_back({Ref<Component>(owner), owner, method, Time::State().time + std::max(0.0f, delay), rate, false});
 }
 
 void Scheduler::cancelInvoke(const Component* owner, const std::string* method) {
@@ -78,12 +78,16 @@ bool Scheduler::isInvoking(const Component* owner, const std::string& method) co
 
 void Scheduler::runDue() {
   if (Time::timeScale() > 0) {
-    float now = Time::time();
+    const double now = Time::State().time;
     // Calls made by a call wait for the next pass; collect the due ones first.
-    std::vector<size_t> due;
+    std::vector<size_t>& due = due_;
+    due.clear();
     for (size_t i = 0; i < delayed_.size(); ++i)
       if (!delayed_[i].cancelled && delayed_[i].due <= now) due.push_back(i);
-    std::stable_sort(due.begin(), due.end(), [&](size_t a, size_t b) { return delayed_[a].due < delayed_[b].due; });
+    // Earliest first, in call order on a tie: an insertion sort, stable like
+    // std::stable_sort but without its scratch buffer (a frame has a few).
+    for (size_t i = 1; i < due.size(); ++i)
+      for (size_t j = i; j > 0 && delayed_[due[j]].due < delayed_[due[j - 1]].due; --j) std::swap(due[j], due[j - 1]);
     for (size_t i : due) {
       Delayed d = delayed_[i];
       if (delayed_[i].cancelled) continue;

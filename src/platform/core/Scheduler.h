@@ -42,7 +42,7 @@ class Scheduler {
     const Component* ownerKey;
     Sequence seq;
     WaitFor wait;
-    float until = 0;
+    double until = 0;  // scaled time
     int frame = 0;
     bool stopped = false;
   };
@@ -50,7 +50,7 @@ class Scheduler {
     Ref<Component> owner;
     const Component* ownerKey;
     std::string method;
-    float due = 0;
+    double due = 0;
     float rate = -1;  // < 0: once
     bool cancelled = false;
   };
@@ -63,6 +63,7 @@ class Scheduler {
   std::vector<Running*> sequences_;
   std::vector<Running*> running_;  // bodies executing now, innermost last
   std::vector<Delayed> delayed_;
+  std::vector<size_t> due_;  // this pass's due calls, kept between frames
 };
 
 }  // namespace platform

@@ -8,7 +8,13 @@ namespace platform {
 
 void Transform::touch() {
   ++version_;
+  worldKnown_ = worldRotationKnown_ = false;
   for (Transform* c : children_) c->touch();
+}
+
+void Transform::reparented() {
+  ++hierarchyVersion_;
+  for (Transform* c : children_) c->reparented();
 }
 
 Vector3 Transform::parentPosition() const { return parent_->TransformPoint(localPosition_); }
@@ -19,7 +25,12 @@ void Transform::setPosition(Vector3 p) {
 }
 
 Quaternion Transform::rotation() const {
-  return parent_ ? glm::normalize(parent_->rotation() * localRotation_) : localRotation_;
+  if (!parent_) return localRotation_;
+  if (!worldRotationKnown_) {
+    worldRotation_ = glm::normalize(parent_->rotation() * localRotation_);
+    worldRotationKnown_ = true;
+  }
+  return worldRotation_;
 }
 
 void Transform::setRotation(Quaternion q) {
@@ -44,12 +55,15 @@ void Transform::setLocalScale(Vector3 s) {
 Vector3 Transform::lossyScale() const { return parent_ ? parent_->lossyScale() * localScale_ : localScale_; }
 
 glm::mat4 Transform::localToWorld() const {
+  if (worldKnown_) return world_;
   glm::mat4 m = glm::mat4_cast(localRotation_);
   m[0] *= localScale_.x;
   m[1] *= localScale_.y;
   m[2] *= localScale_.z;
   m[3] = glm::vec4(localPosition_, 1);
-  return parent_ ? parent_->localToWorld() * m : m;
+  world_ = parent_ ? parent_->localToWorld() * m : m;
+  worldKnown_ = true;
+  return world_;
 }
 
 Vector3 Transform::TransformPoint(Vector3 local) const { return Vector3(localToWorld() * glm::vec4(local, 1)); }
@@ -92,6 +106,7 @@ void Transform::setParent(Transform* parent, bool keepWorld) {
   if (parent_) std::erase(parent_->children_, this);
   parent_ = parent;
   if (parent_) parent_->children_.push_back(this);
+  reparented();
   gameObject()->refreshActiveTree();
   if (keepWorld) {
     setPosition(wp);

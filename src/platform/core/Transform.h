@@ -51,17 +51,27 @@ class Transform : public Component {
   // Bumped on every change here or up the chain's writes through this object;
   // physics uses it to tell script moves from its own.
   unsigned version() const { return version_; }
+  // Bumped only when this object or one up its chain changes parent: what
+  // the chain is, not where it stands (physics: which body a collider is on).
+  unsigned hierarchyVersion() const { return hierarchyVersion_; }
 
  private:
   Vector3 parentPosition() const;
   friend class GameObject;
   void touch();
+  void reparented();  // this and every descendant: the chain above changed
   Vector3 localPosition_{0};
   Quaternion localRotation_{1, 0, 0, 0};
   Vector3 localScale_{1};
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
   unsigned version_ = 0;
+  unsigned hierarchyVersion_ = 0;
+  // The world matrix and rotation as last worked out; a change here or up
+  // the chain (touch) forgets them. Bones ask for their chain many times a frame.
+  mutable glm::mat4 world_{1};
+  mutable Quaternion worldRotation_{1, 0, 0, 0};
+  mutable bool worldKnown_ = false, worldRotationKnown_ = false;
 };
 
 }  // namespace platform

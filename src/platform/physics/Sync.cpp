@@ -68,9 +68,9 @@ void PhysicsWorld::Impl::dropLeavers() {
     Collider* c = cp->ref.get();
     bool keep = c && c->isActiveAndEnabled() && InScene(c, scene) && c->isTrigger == cp->trigger;
     if (keep && (cp->trigger || !cp->body)) keep = c->gameObject()->layer == cp->layer;
-    // Which body a collider belongs to changes only with its parents (which
-    // bump its transform's version) or with bodies made or destroyed.
-    unsigned version = keep ? c->transform()->version() : 0, generation = PhysicsAccess::bodyGeneration();
+    // Which body a collider belongs to changes only with its parents (its
+    // transform's hierarchy version) or with bodies made or destroyed.
+    unsigned version = keep ? c->transform()->hierarchyVersion() : 0, generation = PhysicsAccess::bodyGeneration();
     if (keep && (version != cp->attachVersion || generation != cp->attachGeneration)) {
       keep = c->attachedRigidbody() == (cp->body ? cp->body->ref.get() : nullptr);
       cp->attachVersion = version;
@@ -146,7 +146,8 @@ void PhysicsWorld::Impl::addNewcomers() {
     cp->layer = c->gameObject()->layer;
     cp->key = KeyOf(*c);
     cp->built = BuildShape(cp->key);
-    cp->seenVersion = cp->attachVersion = c->transform()->version();
+    cp->seenVersion = c->transform()->version();
+    cp->attachVersion = c->transform()->hierarchyVersion();
     cp->attachGeneration = PhysicsAccess::bodyGeneration();
     PhysicsAccess::setEntry(*c, this, cp);
     colliders.push_back(std::move(owned));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
 #include <map>
 
 #include "platform/core/EngineContext.h"
@@ -53,12 +54,22 @@ Color Mul(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a
 
 bool Live(const Component* c) { return c && c->isActiveAndEnabled(); }
 
+// The enabled components of a type, in a list kept for that type: valid
+// until the next call for the same type (the pass walks each once).
 template <class T>
-std::vector<T*> Enabled() {
-  std::vector<T*> out;
-  for (T* c : Runtime::Get().scene().FindObjectsOfType<T>())
-    if (c->enabled()) out.push_back(c);
+const std::vector<T*>& Enabled() {
+  static std::vector<T*> out;
+  Runtime::Get().scene().FindObjectsOfType(out);
+  std::erase_if(out, [](T* c) { return !c->enabled(); });
   return out;
+}
+
+// A stable sort by key without std::stable_sort's scratch buffer: the pass's
+// lists are short and a frame allocates nothing.
+template <class T, class Less>
+void InsertionSort(std::vector<T>& v, Less less) {
+  for (size_t i = 1; i < v.size(); ++i)
+    for (size_t j = i; j > 0 && less(v[j], v[j - 1]); --j) std::swap(v[j], v[j - 1]);
 }
 
 void Quad(DrawList& dl, Rect r, const std::string& texture, Color color, const char* source) {
@@ -96,13 +107,14 @@ void DrawScreenElements(DrawList& dl, std::vector<Hit>& hits) {
     size_t order;
     Component* c;
   };
-  std::vector<Item> items;
+  static std::vector<Item> items;
+  items.clear();
   for (auto* c : Enabled<ScreenImage>()) items.push_back({c->transform()->position().z, items.size(), c});
   for (auto* c : Enabled<ScreenText>()) items.push_back({c->transform()->position().z, items.size(), c});
   for (auto* c : Enabled<Touchable>())
     if (!c->gameObject()->GetComponent<ScreenImage>() && !c->gameObject()->GetComponent<RectTransform>())
       items.push_back({c->transform()->position().z, items.size(), c});
-  std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.z < b.z; });
+  InsertionSort(items, [](const Item& a, const Item& b) { return a.z < b.z; });
   for (const Item& it : items) {
     GameObject* go = it.c->gameObject();
     auto* touch = go->GetComponent<Touchable>();
@@ -159,18 +171,26 @@ void DrawCanvasObject(DrawList& dl, std::vector<Hit>& hits, GameObject* go) {
       TextCmd(dl, r, txt->text, Scaled(txt->fontSize), txt->color, txt->alignment, txt->wrap, txt->bold, "canvas");
     }
   }
-  // Children may be reordered by what they call; walk a copy.
-  std::vector<Transform*> children = go->transform()->children();
+  // Children may be reordered by what they call; walk a copy, one kept for
+  // each depth of the walk.
+  static std::deque<std::vector<Transform*>> copies;  // a deque: growing keeps the outer copies in place
+  static size_t depth = 0;
+  if (depth == copies.size()) copies.emplace_back();
+  std::vector<Transform*>& children = copies[depth];
+  children = go->transform()->children();
+  ++depth;
   for (Transform* child : children) DrawCanvasObject(dl, hits, child->gameObject());
+  --depth;
 }
 
 void DrawCanvases(DrawList& dl, std::vector<Hit>& hits) {
-  std::vector<Canvas*> roots;
+  static std::vector<Canvas*> roots;
+  roots.clear();
   for (Canvas* c : Enabled<Canvas>()) {
     Transform* up = c->transform()->parent();
     if (!up || !CanvasOf(up->gameObject())) roots.push_back(c);
   }
-  std::stable_sort(roots.begin(), roots.end(), [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+  InsertionSort(roots, [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
   for (Canvas* c : roots) DrawCanvasObject(dl, hits, c->gameObject());
 }
 
@@ -285,11 +305,12 @@ void BeginGUI() {
   dl.clear();
   dl.width = Input::screenWidth();
   dl.height = Input::screenHeight();
-  std::vector<Hit> hits;
+  static std::vector<Hit> hits;  // swapped with the kept ones: both keep their room
+  hits.clear();
   DrawScreenElements(dl, hits);
   DrawCanvases(dl, hits);
   std::reverse(hits.begin(), hits.end());
-  U().hits = std::move(hits);
+  std::swap(U().hits, hits);
   U().hitsLoad = Runtime::Get().sceneLoads;
   DeliverTouches();
   GuiPass::Begin();

@@ -343,5 +343,12 @@ TEST_F(Binary, SecondsCountFramesTimesDt) {
   EXPECT_EQ(d["frame"], 5);
 }
 
+// An hour and a half at the headless default of 1/60 is exactly that many frames.
+TEST_F(Binary, LongRunsStopOnTheirFrame) {
+  json d = Dump({"--frames", "400000", "--seconds", "5400"});
+  EXPECT_EQ(d["frame"], 324000);
+  EXPECT_NEAR(d["realtime"].get<double>(), 5400.0, 1e-3);
+}
+
 }  // namespace
 }  // namespace apptest

@@ -97,6 +97,16 @@ TEST_F(Clocks, FiftyFixedStepsInASecondOfSixtiethFrames) {
   EXPECT_EQ(Matching("P.Update").size(), 60u);
 }
 
+// A float sum of sixtieths is 9 s off after an hour and a half of play
+// (592 frames); the clocks keep the sum in double.
+TEST_F(Clocks, NinetyMinutesOfSixtiethFramesAddUpToNinetyMinutes) {
+  Frames(324000, 1.0f / 60);
+  EXPECT_EQ(Time::frameCount(), 324000);
+  EXPECT_NEAR(Time::realtimeSinceStartup(), 5400.0, 1e-3);
+  EXPECT_NEAR(Time::State().time, 5400.0, 1e-3);
+  EXPECT_NEAR(Time::State().fixedTime, 5400.0, 0.02);  // within one fixed step
+}
+
 TEST_F(Clocks, LongFrameOwesAtMostAThirdOfASecondOfSteps) {
   MakeProbe("P");
   Frames(1, 2.0f);

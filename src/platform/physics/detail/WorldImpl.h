@@ -50,7 +50,7 @@ struct ColliderProxy : ProxyBase {
   std::unique_ptr<btCollisionObject> object;
   bool inWorld = false;
   unsigned seenVersion = 0;
-  unsigned attachVersion = 0, attachGeneration = 0;  // when its body was last checked
+  unsigned attachVersion = 0, attachGeneration = 0;  // hierarchy version and body generation when its body was last checked
   btTransform localToBody = btTransform::getIdentity();
 };
 
