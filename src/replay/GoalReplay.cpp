@@ -22,10 +22,12 @@ REGISTER_COMPONENT(GoalReplay) {
       .field("celebration", &GoalReplay::celebration)
       .field("beforeRestart", &GoalReplay::beforeRestart)
       .field("minimum", &GoalReplay::minimum)
-      .field("keepers", &GoalReplay::keepers)
+      .field("alsoTracked", &GoalReplay::alsoTracked)
       .field("label", &GoalReplay::label)
       .field("cameraOffset", &GoalReplay::cameraOffset)
       .field("followRate", &GoalReplay::followRate)
+      .field("frameHeight", &GoalReplay::frameHeight)
+      .field("fieldOfView", &GoalReplay::fieldOfView)
       .method("Skip", &GoalReplay::Skip);
 }
 
@@ -80,7 +82,7 @@ void GoalReplay::Start() {
   };
   for (const char* tag : kTrackedTags)
     for (GameObject* go : FindAllWithTag(tag)) track(go);
-  for (auto& k : keepers) track(k.get());
+  for (auto& o : alsoTracked) track(o.get());
   // The whole ring now, once: nothing grows while the match runs.
   buffer_.Allocate(tracked_.size(), static_cast<size_t>(std::ceil(seconds * kSampleRate)) + 1);
   saved_.reserve(tracked_.size() * kSavedPerObject);
@@ -188,6 +190,11 @@ void GoalReplay::AimCamera(bool snap) {
   look_ = snap ? ball : look_ + (ball - look_) * follow;
   transform()->setPosition(at);
   transform()->setRotation(LookRotation(look_ - at));
+  // A broadcast zoom: the same height of view at the ball, near or far.
+  if (auto* cam = GetComponent<Camera>()) {
+    const float fov = 2 * kRad2Deg * std::atan(frameHeight / 2 / std::max(Distance(at, look_), 1.0f));
+    cam->fieldOfView = std::clamp(fov, fieldOfView.x, fieldOfView.y);
+  }
 }
 
 void GoalReplay::Save(Transform* t) {

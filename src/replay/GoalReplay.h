@@ -35,10 +35,12 @@ class GoalReplay : public platform::Component {
   float celebration = 2.5f;   // it starts once the celebration is over
   float beforeRestart = 0.3f;  // and is over this long before the restart
   float minimum = 1;          // a wait too short for this much replay shows none
-  std::vector<platform::Ref<platform::GameObject>> keepers;  // tracked besides the tagged objects
+  std::vector<platform::Ref<platform::GameObject>> alsoTracked;  // besides the tagged objects: the keepers, the highlight
   platform::Ref<platform::GameObject> label;                 // the "REPLAY" badge
   platform::Vector3 cameraOffset{-16, 10, -30};  // from the goal's centre, for the goal at +x (mirrored for -x)
   float followRate = 5;                          // how fast the camera turns after the ball, per second
+  float frameHeight = 10;                        // metres of view at the ball: the camera zooms to keep it
+  platform::Vector2 fieldOfView{12, 40};         // degrees, the zoom's limits
 
   static inline bool replays = true;     // class-wide: goals are replayed
   static inline bool showing = false;    // a replay is on screen
