@@ -34,9 +34,12 @@ REGISTER_COMPONENT(GoalReplay) {
 namespace {
 const char* PhaseName(GoalReplay::Phase p) {
   switch (p) {
-    case GoalReplay::Phase::Waiting: return "waiting";
-    case GoalReplay::Phase::Playing: return "playing";
-    default: return "recording";
+    case GoalReplay::Phase::Waiting:
+      return "waiting";
+    case GoalReplay::Phase::Playing:
+      return "playing";
+    default:
+      return "recording";
   }
 }
 
@@ -76,7 +79,8 @@ void GoalReplay::Start() {
   current = this;
   tracked_.clear();
   auto track = [this](GameObject* go) {
-    if (!go || std::any_of(tracked_.begin(), tracked_.end(), [go](const Tracked& t) { return t.root == go->transform(); }))
+    if (!go ||
+        std::any_of(tracked_.begin(), tracked_.end(), [go](const Tracked& t) { return t.root == go->transform(); }))
       return;
     tracked_.push_back({go->transform(), go->GetComponent<Animation>()});
   };
@@ -106,7 +110,9 @@ void GoalReplay::Schedule(float goalX, float sinceTrigger, float restartIn) {
 
 void GoalReplay::LateUpdate() {
   switch (phase_) {
-    case Phase::Recording: Record(); break;
+    case Phase::Recording:
+      Record();
+      break;
     case Phase::Waiting:
       if (GameManager::SharedObject().IsGameReady) {  // play went on before the replay's turn
         phase_ = Phase::Recording;
@@ -115,7 +121,9 @@ void GoalReplay::LateUpdate() {
         Begin();
       }
       break;
-    case Phase::Playing: Play(); break;
+    case Phase::Playing:
+      Play();
+      break;
   }
 }
 

@@ -30,20 +30,21 @@ class GoalReplay : public platform::Component {
   enum class Phase { Recording, Waiting, Playing };
 
   // Editor fields.
-  float seconds = 6;          // of play kept
-  float afterGoal = 0.6f;     // the replay runs on this long after the ball crossed
-  float celebration = 2.5f;   // it starts once the celebration is over
+  float seconds = 6;           // of play kept
+  float afterGoal = 0.6f;      // the replay runs on this long after the ball crossed
+  float celebration = 2.5f;    // it starts once the celebration is over
   float beforeRestart = 0.3f;  // and is over this long before the restart
-  float minimum = 1;          // a wait too short for this much replay shows none
-  std::vector<platform::Ref<platform::GameObject>> alsoTracked;  // besides the tagged objects: the keepers, the highlight
-  platform::Ref<platform::GameObject> label;                 // the "REPLAY" badge
+  float minimum = 1;           // a wait too short for this much replay shows none
+  // Tracked besides the tagged objects: the keepers, the highlight ring.
+  std::vector<platform::Ref<platform::GameObject>> alsoTracked;
+  platform::Ref<platform::GameObject> label;     // the "REPLAY" badge
   platform::Vector3 cameraOffset{-16, 10, -30};  // from the goal's centre, for the goal at +x (mirrored for -x)
   float followRate = 5;                          // how fast the camera turns after the ball, per second
   float frameHeight = 10;                        // metres of view at the ball: the camera zooms to keep it
   platform::Vector2 fieldOfView{12, 40};         // degrees, the zoom's limits
 
-  static inline bool replays = true;     // class-wide: goals are replayed
-  static inline bool showing = false;    // a replay is on screen
+  static inline bool replays = true;                // class-wide: goals are replayed
+  static inline bool showing = false;               // a replay is on screen
   static inline platform::Ref<GoalReplay> current;  // the scene's one replay
 
   // The goal at `goalX` was counted `sinceTrigger` s after the ball went in;

@@ -45,7 +45,7 @@ class ReplayBuffer {
   const ObjectPose& pose(size_t i, size_t object) const { return poses_[slot(i) * objects_ + object]; }
 
   size_t objects_ = 0;
-  size_t head_ = 0;   // the oldest sample's slot
+  size_t head_ = 0;  // the oldest sample's slot
   size_t count_ = 0;
   std::vector<float> times_;
   std::vector<ObjectPose> poses_;  // slot-major

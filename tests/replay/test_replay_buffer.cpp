@@ -53,12 +53,9 @@ TEST(ReplayBuffer, PosesBetweenSamplesAreBlendedAndClampedToWhatIsHeld) {
     int clip;  // the clip is the nearer sample's
   };
   const Case cases[] = {
-      {0.5f, 20, 20},   // before the oldest kept: the oldest
-      {2, 20, 20},      // on a sample
-      {2.25f, 22.5f, 20},
-      {2.75f, 27.5f, 30},
-      {4.5f, 45, 50},
-      {9, 50, 50},      // after the newest: the newest
+      {0.5f, 20, 20},                                                       // before the oldest kept: the oldest
+      {2, 20, 20},                                                          // on a sample
+      {2.25f, 22.5f, 20}, {2.75f, 27.5f, 30}, {4.5f, 45, 50}, {9, 50, 50},  // after the newest: the newest
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.t);
