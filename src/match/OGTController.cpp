@@ -13,6 +13,7 @@
 #include "platform/core/Time.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Camera.h"
+#include "replay/GoalReplay.h"
 
 using namespace platform;
 
@@ -69,6 +70,7 @@ void OGTController::Reset() {
   PlayerPosition::PlayerTurn = false;
   if (ball) ball->PlaceOnInitialPositon();
   Invoke("StartPlay", kRestartDelay);
+  GoalReplay::GoalCounted(transform()->position().x, kRoarDelay + kCountDelay, kRestartDelay);
 }
 
 void OGTController::StartPlay() {

@@ -14,6 +14,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/render/Camera.h"
 #include "platform/render/FollowCamera.h"
+#include "replay/GoalReplay.h"
 
 using namespace platform;
 
@@ -66,6 +67,8 @@ void PGTController::Reset() {
   if (ball) ball->PlaceOnInitialPositon();
   if (GameObject* taker = starterPlayer.get())
     if (auto* kickOff = taker->GetComponent<PlayerPosition>()) kickOff->setEnabled(true);
+  // The wait lasts until the human side kicks off.
+  if (!refused) GoalReplay::GoalCounted(transform()->position().x, kCountDelay, GoalReplay::kNoRestart);
 }
 
 void PGTController::StartPlay() {}

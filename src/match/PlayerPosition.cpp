@@ -11,6 +11,7 @@
 #include "platform/core/Runtime.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Rigidbody.h"
+#include "replay/GoalReplay.h"
 
 using namespace platform;
 
@@ -50,6 +51,7 @@ void PlayerPosition::OnGUI() {
   if (PauseController::isPaused || Manager::pause || !PlayerTurn || gm.IsGameReady) return;
   // Never over the half-time or full-time panel.
   if (InitGame::matchcomplete || InitGame::halfComplete) return;
+  if (GoalReplay::showing) return;  // a tap on the replay only ends it
   GameObject* b = ball.get();
   if (!b || Distance(transform()->position(), b->transform()->position()) >= kButtonReach) return;
   if (GUI::Button(ButtonRect(), passButtonStyle, "") && !passing_) {

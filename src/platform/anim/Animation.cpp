@@ -190,14 +190,35 @@ void Animation::AdvanceClips(float dt) {
   }
 }
 
+AnimationState* Animation::shown() const {
+  AnimationState* s = nullptr;
+  for (auto& st : states_)
+    if (st->playing_) s = st.get();
+  return s ? s : endedShown_;
+}
+
 void Animation::ApplyPose() {
-  AnimationState* shown = nullptr;
-  for (auto& s : states_)
-    if (s->playing_) shown = s.get();
-  if (!shown) shown = endedShown_;
-  if (!shown) return;
-  if (!shown->bound_.bound) Bind(transform(), shown->bound_);
-  ApplyClip(shown->bound_, shown == endedShown_ && !shown->playing_ ? endedAt_ : shown->clipTime());
+  AnimationState* s = shown();
+  if (!s) return;
+  if (!s->bound_.bound) Bind(transform(), s->bound_);
+  ApplyClip(s->bound_, s == endedShown_ && !s->playing_ ? endedAt_ : s->clipTime());
+}
+
+int Animation::shownClip(float* clipTime) const {
+  AnimationState* s = shown();
+  *clipTime = 0;
+  if (!s) return -1;
+  *clipTime = s == endedShown_ && !s->playing_ ? endedAt_ : s->clipTime();
+  for (size_t i = 0; i < states_.size(); ++i)
+    if (states_[i].get() == s) return static_cast<int>(i);
+  return -1;
+}
+
+void Animation::ShowClip(int index, float clipTime) {
+  if (index < 0 || index >= static_cast<int>(states_.size())) return;
+  AnimationState& s = *states_[index];
+  if (!s.bound_.bound) Bind(transform(), s.bound_);
+  ApplyClip(s.bound_, clipTime);
 }
 
 }  // namespace platform

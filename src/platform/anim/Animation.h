@@ -91,7 +91,14 @@ class Animation final : public Animated {
   void AdvanceClips(float dt) override;
   void ApplyPose() override;
 
+  // The clip the pose shows now (an index among the clips, -1 for none) and
+  // the point of it; ShowClip poses the bones there again later (a replay)
+  // without touching playback.
+  int shownClip(float* clipTime) const;
+  void ShowClip(int index, float clipTime);
+
  private:
+  AnimationState* shown() const;
   void ensureStates() const;
   AnimationState* find(const std::string& name) const;
   bool report(const std::string& name);

@@ -74,6 +74,10 @@ class Component : public Object {
   virtual void OnMouseUpAsButton() {}
   virtual void OnPointerExit() {}
   virtual void OnApplicationPause(bool) {}
+  // On the object of the camera that draws: just before it draws the scene
+  // and just after (windowed runs only; nothing draws headless).
+  virtual void OnPreRender() {}
+  virtual void OnPostRender() {}
 
  private:
   friend class GameObject;

@@ -8,6 +8,13 @@ namespace platform {
 
 enum class Space { Self, World };
 
+// A transform's own values as they stand, its version included (see TransformState below).
+struct TransformState {
+  Vector3 localPosition{0};
+  Quaternion localRotation{1, 0, 0, 0};
+  unsigned version = 0;
+};
+
 // Position, rotation and scale in a parent chain. Every object has one.
 class Transform : public Component {
  public:
@@ -54,6 +61,16 @@ class Transform : public Component {
   // Bumped only when this object or one up its chain changes parent: what
   // the chain is, not where it stands (physics: which body a collider is on).
   unsigned hierarchyVersion() const { return hierarchyVersion_; }
+
+  // For drawing another pose for one frame: `restore` puts back exactly what
+  // `state` read, the version too, so physics sees no move. Restore every
+  // transform that was written through, children included (a write touches them).
+  TransformState state() const { return {localPosition_, localRotation_, version_}; }
+  void restore(const TransformState& s) {
+    localPosition_ = s.localPosition;
+    localRotation_ = s.localRotation;
+    version_ = s.version;
+  }
 
  private:
   Vector3 parentPosition() const;

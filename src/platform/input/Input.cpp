@@ -30,7 +30,11 @@ constexpr float kSensitivity = 3.0f;  // units per second toward a pressed targe
 constexpr float kGravity = 3.0f;      // units per second back to 0 when released
 
 struct State {
-  std::vector<Touch> touches;
+  std::vector<Touch> all;       // every touch down, captured ones too
+  std::vector<Touch> touches;   // what the game sees
+  std::vector<Touch> captured;  // held back from the game until they end
+  std::vector<int> capturedIds;
+  bool capturing = false;
   std::vector<TouchEvent> pendingTouches;
   std::vector<KeyEvent> pendingKeys;
   std::set<std::string> held, down, up;
@@ -68,10 +72,26 @@ float Follow(float value, float target, float dt) {
   return value + (target > value ? step : -step);
 }
 
-Touch* FindTouch(int id) {
-  for (auto& t : S().touches)
+Touch* FindIn(std::vector<Touch>& list, int id) {
+  for (auto& t : list)
     if (t.fingerId == id) return &t;
   return nullptr;
+}
+Touch* FindTouch(int id) { return FindIn(S().touches, id); }
+
+bool Captured(int id) { return std::find(S().capturedIds.begin(), S().capturedIds.end(), id) != S().capturedIds.end(); }
+
+// Splits the touches down into the game's and the captured ones: a touch that
+// begins while capturing stays captured until it ends, whenever capture stops.
+void Partition() {
+  State& s = S();
+  std::erase_if(s.capturedIds, [&s](int id) { return !FindIn(s.all, id); });
+  s.touches.clear();
+  s.captured.clear();
+  for (const Touch& t : s.all) {
+    if (s.capturing && t.phase == TouchPhase::Began && !Captured(t.fingerId)) s.capturedIds.push_back(t.fingerId);
+    (Captured(t.fingerId) ? s.captured : s.touches).push_back(t);
+  }
 }
 
 constexpr size_t kMaxTouches = 32;  // more fingers than a screen reports; extra ones are ignored
@@ -140,6 +160,13 @@ float JoystickAxis(const std::string& n) {
 int screenWidth() { return S().width; }
 int screenHeight() { return S().height; }
 bool IsKnownKey(const std::string& name) { return kKnownKeys.count(name) > 0; }
+
+void CaptureTouches(bool on) {
+  S().capturing = on;
+  Partition();  // a touch that began this frame is taken at once
+}
+bool capturingTouches() { return S().capturing; }
+const std::vector<Touch>& capturedTouches() { return S().captured; }
 }  // namespace Input
 
 namespace InputFeed {
@@ -197,8 +224,8 @@ void BeginFrame(float dt) {
   GamepadFeed::Apply();
   State& s = S();
   // Last frame's ended touches leave; the rest stand still unless they move.
-  std::erase_if(s.touches, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
-  for (auto& t : s.touches) {
+  std::erase_if(s.all, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
+  for (auto& t : s.all) {
     t.phase = TouchPhase::Stationary;
     t.deltaPosition = Vector2(0);
   }
@@ -211,11 +238,11 @@ void BeginFrame(float dt) {
       later.push_back(e);
       continue;
     }
-    Touch* t = FindTouch(e.id);
+    Touch* t = FindIn(s.all, e.id);
     switch (e.kind) {
       case Ev::Down:
-        if (t || s.touches.size() >= kMaxTouches) break;
-        s.touches.push_back({e.id, e.pos, Vector2(0), TouchPhase::Began});
+        if (t || s.all.size() >= kMaxTouches) break;
+        s.all.push_back({e.id, e.pos, Vector2(0), TouchPhase::Began});
         changed.insert(e.id);
         break;
       case Ev::Move:
@@ -241,6 +268,7 @@ void BeginFrame(float dt) {
     }
   }
   s.pendingTouches = std::move(later);
+  Partition();
   Joystick::Update();
 
   s.down.clear();

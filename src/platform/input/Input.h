@@ -43,6 +43,14 @@ int screenWidth();
 int screenHeight();
 
 bool IsKnownKey(const std::string& name);
+
+// Something over the whole screen takes the touches that begin while this is
+// on: they leave touches() (so the mouse, the GUI, the canvases and the
+// joystick never see them) for capturedTouches(), until they end, even if
+// capture stops first. Switching it on takes a touch that began this frame too.
+void CaptureTouches(bool on);
+bool capturingTouches();
+const std::vector<Touch>& capturedTouches();
 }  // namespace Input
 
 // Feeding (platform code). Events arrive between frames; BeginFrame turns

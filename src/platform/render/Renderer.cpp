@@ -382,6 +382,13 @@ unsigned Renderer::TextureFor(const std::string& id) {
   return impl_->res.texture(Textures::Get(id).get(), impl_->white);
 }
 
+namespace {
+void SendToCamera(Camera& cam, void (Component::*call)()) {
+  for (const auto& c : cam.gameObject()->components())
+    if (c->isActiveAndEnabled()) (c.get()->*call)();
+}
+}  // namespace
+
 void Renderer::RenderScene(int width, int height) {
   Impl& d = *impl_;
   d.stats = {};
@@ -395,6 +402,8 @@ void Renderer::RenderScene(int width, int height) {
   glClearColor(sky.r, sky.g, sky.b, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   if (!cam) return;
+  // Components on the camera's object may set the scene up for this view and put it back after.
+  SendToCamera(*cam, &Component::OnPreRender);
 
   glm::mat4 vp = cam->projectionMatrix(static_cast<float>(width) / height) * cam->viewMatrix();
   Vector3 eye = cam->transform()->position();
@@ -462,6 +471,7 @@ void Renderer::RenderScene(int width, int height) {
   }
   glBindVertexArray(0);
   glEnable(GL_CULL_FACE);
+  SendToCamera(*cam, &Component::OnPostRender);
 
   // Meshes and textures nobody drew for ten seconds or so give their GL memory back.
   if (d.frame % 600 == 0) {
