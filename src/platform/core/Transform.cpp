@@ -12,6 +12,19 @@ void Transform::touch() {
   for (Transform* c : children_) c->touch();
 }
 
+// The drawn pose's world matrices must not outlive it, here or below.
+void Transform::restore(const TransformState& s) {
+  localPosition_ = s.localPosition;
+  localRotation_ = s.localRotation;
+  version_ = s.version;
+  forgetWorld();
+}
+
+void Transform::forgetWorld() {
+  worldKnown_ = worldRotationKnown_ = false;
+  for (Transform* c : children_) c->forgetWorld();
+}
+
 void Transform::reparented() {
   ++hierarchyVersion_;
   for (Transform* c : children_) c->reparented();

@@ -66,16 +66,13 @@ class Transform : public Component {
   // `state` read, the version too, so physics sees no move. Restore every
   // transform that was written through, children included (a write touches them).
   TransformState state() const { return {localPosition_, localRotation_, version_}; }
-  void restore(const TransformState& s) {
-    localPosition_ = s.localPosition;
-    localRotation_ = s.localRotation;
-    version_ = s.version;
-  }
+  void restore(const TransformState& s);
 
  private:
   Vector3 parentPosition() const;
   friend class GameObject;
   void touch();
+  void forgetWorld();  // this and every descendant: the kept world values are stale
   void reparented();  // this and every descendant: the chain above changed
   Vector3 localPosition_{0};
   Quaternion localRotation_{1, 0, 0, 0};

@@ -93,6 +93,26 @@ TEST(TransformMoves, ReparentingKeepsTheWorldPoseWhenAsked) {
   EXPECT_EQ(parent->Find("Other"), nullptr);
 }
 
+// A pose drawn for one frame and put back leaves no stale world matrix on
+// the parent or a child that was not written (the replay draws this way).
+TEST(TransformMoves, ARestoredPoseLeavesNoStaleWorldValues) {
+  GameObject parentGo("Parent"), childGo("Child");
+  Transform* parent = parentGo.transform();
+  Transform* child = childGo.transform();
+  child->setParent(parent);
+  child->setLocalPosition({0, 0, 1});
+  parent->setPosition({2, 0, 0});
+  const TransformState kept = parent->state();
+  parent->setPosition({9, 0, 0});
+  parent->setEulerAngles({0, 90, 0});
+  ExpectNear(child->position(), {10, 0, 0});  // worked out, and kept, in the drawn pose
+  parent->restore(kept);
+  EXPECT_EQ(parent->version(), kept.version);
+  ExpectNear(parent->position(), {2, 0, 0});
+  ExpectNear(child->position(), {2, 0, 1});
+  ExpectNear(child->forward(), {0, 0, 1});
+}
+
 TEST(TransformMoves, LookAtKeepsTheRotationForItsOwnPosition) {
   GameObject go("Looker");
   Transform* t = go.transform();
