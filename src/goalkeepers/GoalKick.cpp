@@ -70,7 +70,7 @@ void GoalKick::Kick() {
   ball->setRotation(Euler(facing.x - GoalKickRules::kLift, facing.y, facing.z));
   if (Rigidbody* rb = FootBall->GetComponent<Rigidbody>())
     rb->AddForce(ball->forward() * GoalKickRules::kImpulse, ForceMode::Impulse);
-  Invoke("StartPlay", GoalKickRules::kStartPlayDelay);
+  Invoke<&GoalKick::StartPlay>(GoalKickRules::kStartPlayDelay);
   if (rules_.kickLog) Debug::Log(rules_.kickLog);
 }
 

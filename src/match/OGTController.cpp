@@ -24,10 +24,7 @@ REGISTER_COMPONENT(OGTController) {
       .field("ppp", &OGTController::ppp)
       .field("halfTimeDialog", &OGTController::halfTimeDialog)
       .field("matchCompleteDialog", &OGTController::matchCompleteDialog)
-      .field("lastTriggerTime", &OGTController::lastTriggerTime)
-      .method("playSound", &OGTController::playSound)
-      .method("Reset", &OGTController::Reset)
-      .method("StartPlay", &OGTController::StartPlay);
+      .field("lastTriggerTime", &OGTController::lastTriggerTime);
 }
 
 void OGTController::Start() {
@@ -44,13 +41,13 @@ void OGTController::OnTriggerEnter(Collider& other) {
     if (auto* c = cam->GetComponent<Camera>()) c->fieldOfView = kCameraFieldOfView;
   }
   Debug::Log("trigger");
-  Invoke("playSound", kRoarDelay);
+  Invoke<&OGTController::playSound>(kRoarDelay);
 }
 
 void OGTController::playSound() {
   GameManager::SharedObject().IsGameReady = false;
   if (AudioManager* au = AudioManager::au.get()) au->PlayOnGoalRoar();
-  Invoke("Reset", kCountDelay);
+  Invoke<&OGTController::Reset>(kCountDelay);
 }
 
 void OGTController::Reset() {
@@ -68,7 +65,7 @@ void OGTController::Reset() {
   Debug::Log("goal");
   PlayerPosition::PlayerTurn = false;
   if (ball) ball->PlaceOnInitialPositon();
-  Invoke("StartPlay", kRestartDelay);
+  Invoke<&OGTController::StartPlay>(kRestartDelay);
 }
 
 void OGTController::StartPlay() {

@@ -24,7 +24,6 @@ REGISTER_COMPONENT(PGTController) {
       .field("camDistance", &PGTController::camDistance)
       .field("actcamera", &PGTController::actcamera)
       .field("starterPlayer", &PGTController::starterPlayer)
-      .method("Reset", &PGTController::Reset)
       .method("StartPlay", &PGTController::StartPlay);
 }
 
@@ -44,7 +43,7 @@ void PGTController::OnTriggerEnter(Collider& other) {
   GameManager& gm = GameManager::SharedObject();
   gm.isTimeActive = false;
   gm.IsGameReady = false;
-  Invoke("Reset", kCountDelay);
+  Invoke<&PGTController::Reset>(kCountDelay);
 }
 
 void PGTController::Reset() {

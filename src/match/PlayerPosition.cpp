@@ -22,8 +22,7 @@ REGISTER_COMPONENT(PlayerPosition) {
       .field("SecondaryPosition", &PlayerPosition::SecondaryPosition)
       .field("passingPlayer", &PlayerPosition::passingPlayer)
       .field("dir", &PlayerPosition::dir)
-      .field("ball", &PlayerPosition::ball)
-      .method("gr", &PlayerPosition::gr);
+      .field("ball", &PlayerPosition::ball);
 }
 
 float PlayerPosition::GetValue(float value) { return static_cast<float>(Input::screenHeight()) * value / 640; }
@@ -73,7 +72,7 @@ Sequence PlayerPosition::initialPass() {
   }
   if (AudioManager* au = AudioManager::au.get()) au->PlayResumeWhistle();
   GameManager::SharedObject().isTimeActive = true;
-  Invoke("gr", kReadyDelay);
+  Invoke<&PlayerPosition::gr>(kReadyDelay);
 }
 
 void PlayerPosition::gr() { GameManager::SharedObject().IsGameReady = true; }
