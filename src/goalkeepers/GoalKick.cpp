@@ -1,6 +1,7 @@
 #include "goalkeepers/GoalKick.h"
 
 #include "audio/AudioManager.h"
+#include "content/MatchTags.h"
 #include "goalkeepers/KeeperSwitch.h"
 #include "match/GameManager.h"
 #include "match/ShotStats.h"
@@ -25,7 +26,7 @@ void StopBall(GameObject* ball) {
 
 void GoalKick::Start() {
   ballPosition = rules_.spot;
-  FootBall = FindWithTag("TheSoccerBall");
+  FootBall = FindWithTag(match_tags::kBall);
   ballScript = FootBall ? FootBall->GetComponent<BallScript>() : nullptr;
 }
 

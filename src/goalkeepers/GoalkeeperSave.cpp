@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "content/MatchTags.h"
 #include "goalkeepers/KeeperSwitch.h"
 #include "match/GameManager.h"
 #include "opponents/Clips.h"
@@ -27,7 +28,7 @@ void GoalkeeperSave::Start() {
   InitialPosition = transform()->position();
   InitialRotation = transform()->rotation();
   timeSinceCaught = Time::time();
-  FootBall = FindWithTag("TheSoccerBall");
+  FootBall = FindWithTag(match_tags::kBall);
   ballScript = FootBall ? FootBall->GetComponent<BallScript>() : nullptr;
 }
 

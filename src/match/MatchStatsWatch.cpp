@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "content/PitchDims.h"
 #include "match/BallScript.h"
 #include "match/GameManager.h"
 #include "match/InitGame.h"
@@ -19,7 +20,7 @@ REGISTER_COMPONENT(MatchStatsWatch) {}
 
 namespace {
 constexpr const char* kFieldTags[] = {"Player", "AIDefender", "AIMidfiielder", "AIStriker"};
-constexpr float kPitchX = 55, kPitchZ = 37.5f;
+constexpr float kPitchX = content::PitchDims::HalfLength, kPitchZ = content::PitchDims::HalfWidth;
 constexpr float kRestingSpeed = 0.3f;  // a free ball this slow...
 constexpr float kRestingHeight = 0.5f;  // ...this high rests on something nobody can reach
 }  // namespace

@@ -3,6 +3,7 @@
 #include <climits>
 
 #include "audio/AudioManager.h"
+#include "content/MatchTags.h"
 #include "match/GameManager.h"
 #include "match/GoalCeleberationManager.h"
 #include "match/PlayerPosition.h"
@@ -28,11 +29,11 @@ REGISTER_COMPONENT(OGTController) {
 }
 
 void OGTController::Start() {
-  if (GameObject* ball = FindWithTag("TheSoccerBall")) ballScript = ball->GetComponent<BallScript>();
+  if (GameObject* ball = FindWithTag(match_tags::kBall)) ballScript = ball->GetComponent<BallScript>();
 }
 
 void OGTController::OnTriggerEnter(Collider& other) {
-  if (other.gameObject()->CompareTag("TheSoccerBall")) shot_stats::BallInGoal(shot_stats::Side::Computer);
+  if (other.gameObject()->CompareTag(match_tags::kBall)) shot_stats::BallInGoal(shot_stats::Side::Computer);
   GameManager& gm = GameManager::SharedObject();
   gm.isTimeActive = false;
   gm.IsGameReady = false;

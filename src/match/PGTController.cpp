@@ -3,6 +3,7 @@
 #include <climits>
 
 #include "audio/AudioManager.h"
+#include "content/MatchTags.h"
 #include "match/GameManager.h"
 #include "match/GoalCeleberationManager.h"
 #include "match/PlayerPosition.h"
@@ -28,11 +29,11 @@ REGISTER_COMPONENT(PGTController) {
 }
 
 void PGTController::Start() {
-  if (GameObject* ball = FindWithTag("TheSoccerBall")) ballScript = ball->GetComponent<BallScript>();
+  if (GameObject* ball = FindWithTag(match_tags::kBall)) ballScript = ball->GetComponent<BallScript>();
 }
 
 void PGTController::OnTriggerEnter(Collider& other) {
-  if (other.gameObject()->CompareTag("TheSoccerBall")) shot_stats::BallInGoal(shot_stats::Side::Human);
+  if (other.gameObject()->CompareTag(match_tags::kBall)) shot_stats::BallInGoal(shot_stats::Side::Human);
   if (GameObject* cam = actcamera.get()) {
     cam->SetActive(true);
     if (auto* follow = cam->GetComponent<FollowCamera>()) follow->distance = kCameraDistance;

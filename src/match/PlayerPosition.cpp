@@ -1,6 +1,7 @@
 #include "match/PlayerPosition.h"
 
 #include "audio/AudioManager.h"
+#include "content/MatchTags.h"
 #include "match/BallScript.h"
 #include "match/GameManager.h"
 #include "match/InitGame.h"
@@ -33,7 +34,7 @@ Rect PlayerPosition::ButtonRect() {
 }
 
 void PlayerPosition::Start() {
-  ball = FindWithTag("TheSoccerBall");
+  ball = FindWithTag(match_tags::kBall);
   if (Transform* t = InitialPositonTransform.get()) InitialPosition = t->position();
   if (Transform* t = SecondaryPositonTransform.get()) SecondaryPosition = t->position();
   if (PlayerTurn) {
