@@ -38,7 +38,6 @@ class GameFixture : public ::testing::Test {
   void TearDown() override {
     platform::Runtime& rt = platform::Runtime::Get();
     rt.Reset();
-    rt.hooks = {};
   }
 
   static void Frames(int n = 1) {

@@ -125,6 +125,21 @@ TEST_F(AdsTest, ShowadsFallsBackToTheSecondNetwork) {
   EXPECT_FALSE(platform::Application::framesHeld());
 }
 
+// The networks answer between frames through a hook their module holds for
+// the process: a run that cleared the frame hooks must not take it from the
+// next one, since the engine's reset puts it back.
+TEST_F(AdsTest, TheNetworksStillAnswerAfterAnEarlierRunClearedTheFrameHooks) {
+  platform::Runtime::Get().hooks = {};
+  gametest::FreshRuntime(kDt, 1280, 720, false);
+  Ready();
+  EXPECT_EQ(Logged("Orvane Ads simple Loaded"), 1);
+  ads->ShowInterstitail();
+  Frames();
+  EXPECT_TRUE(Up());
+  ASSERT_TRUE(Tap("Ad Close"));
+  EXPECT_FALSE(Up());
+}
+
 TEST_F(AdsTest, ARewardedAdCreditsOnceAfterItsCountdown) {
   Ready();
   ads->ShowRewardBasedVideo();

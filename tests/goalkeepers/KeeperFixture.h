@@ -69,7 +69,6 @@ class KeeperFixture : public ::testing::Test {
   void TearDown() override {
     platform::Runtime& rt = platform::Runtime::Get();
     rt.Reset();
-    rt.hooks = {};
     rt.assetRoot = savedRoot_;
   }
 

@@ -45,9 +45,7 @@ class HudFixture : public ::testing::Test {
   void TearDown() override {
     platform::Runtime& rt = platform::Runtime::Get();
     rt.Reset();
-    rt.hooks = {};
     rt.assetRoot = savedRoot_;
-    platform::InputFeed::Reset();
     std::error_code ec;
     std::filesystem::remove_all(root_, ec);
   }

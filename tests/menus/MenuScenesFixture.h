@@ -25,10 +25,8 @@ class MenuScenesFixture : public ::testing::Test {
   void TearDown() override {
     platform::Runtime& rt = platform::Runtime::Get();
     rt.Reset();
-    rt.hooks = {};
     rt.assetRoot = savedRoot_;
     rt.buildList.clear();
-    platform::InputFeed::Reset();
   }
   void Frames(int n = 1) {
     for (int k = 0; k < n; ++k) platform::Runtime::Get().Frame(kDt);

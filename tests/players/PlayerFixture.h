@@ -51,8 +51,6 @@ class PlayerFixture : public ::testing::Test {
   void TearDown() override {
     platform::Runtime& rt = platform::Runtime::Get();
     rt.Reset();
-    rt.hooks = {};
-    platform::InputFeed::Reset();
   }
 
   // A human field player facing +x, with the five clips (timing only).

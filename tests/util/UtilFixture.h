@@ -14,8 +14,6 @@ class UtilFixture : public ::testing::Test {
   void TearDown() override {
     platform::Runtime& rt = platform::Runtime::Get();
     rt.Reset();
-    rt.hooks = {};
-    platform::InputFeed::Reset();
   }
   // Frames of `dt` real seconds each (the input's frame time follows).
   void Frames(int n, float dt = kDt) {
