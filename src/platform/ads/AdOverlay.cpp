@@ -78,10 +78,7 @@ struct Live {
   Ref<GameObject> consent;
   std::function<void(bool)> answered;
 };
-Live& L() {
-  static Live l;
-  return l;
-}
+Live& L() { return EngineContext::Get().state<Live>(); }
 
 RectTransform* Rt(GameObject* go, Vector2 aMin, Vector2 aMax, Vector2 pivot, Vector2 pos, Vector2 size) {
   auto* rt = go->GetComponent<RectTransform>();
