@@ -30,9 +30,11 @@ inline void FreshRuntime(float dt, int screenW, int screenH, bool animate) {
 // One frame time (a power of two, so seconds add up exactly), one start-up,
 // the build's asset root, and frames or seconds stepped one way.
 class GameFixture : public ::testing::Test {
- protected:
+ public:
   static constexpr float kDt = 1.0f / 64;
   static constexpr int kScreenW = 1280, kScreenH = 720;
+
+ protected:
 
   void SetUp() override { FreshRuntime(kDt, kScreenW, kScreenH, true); }
   void TearDown() override {
