@@ -5,6 +5,8 @@
 // stand on, with one frame time.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "platform/anim/AnimationSystem.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Runtime.h"
@@ -36,10 +38,16 @@ class GameFixture : public ::testing::Test {
 
  protected:
 
-  void SetUp() override { FreshRuntime(kDt, kScreenW, kScreenH, true); }
+  void SetUp() override {
+    FreshRuntime(kDt, kScreenW, kScreenH, true);
+    platform::Runtime& rt = platform::Runtime::Get();
+    savedRoot_ = rt.assetRoot;
+    rt.assetRoot = PITCHSIDE_BINARY_DIR "/assets";
+  }
   void TearDown() override {
     platform::Runtime& rt = platform::Runtime::Get();
     rt.Reset();
+    rt.assetRoot = savedRoot_;
   }
 
   static void Frames(int n = 1) {
@@ -48,6 +56,9 @@ class GameFixture : public ::testing::Test {
   // Frames until `seconds` of game time have passed.
   static void Run(float seconds) { Frames(static_cast<int>(seconds / kDt + 0.5f)); }
   static float Seconds() { return platform::Time::time(); }
+
+ private:
+  std::string savedRoot_;
 };
 
 }  // namespace gametest

@@ -25,15 +25,12 @@ class AdsTest : public gametest::GameFixture {
  protected:
   void SetUp() override {
     GameFixture::SetUp();
-    savedRoot_ = platform::Runtime::Get().assetRoot;
-    platform::Runtime::Get().assetRoot = PITCHSIDE_BINARY_DIR "/assets";
     std::string pattern = (std::filesystem::temp_directory_path() / "ads_test_XXXXXX").string();
     ASSERT_NE(mkdtemp(pattern.data()), nullptr);
     dir_ = pattern;
   }
   void TearDown() override {
     GameFixture::TearDown();
-    platform::Runtime::Get().assetRoot = savedRoot_;
     std::filesystem::remove_all(dir_);
   }
 
@@ -109,5 +106,4 @@ class AdsTest : public gametest::GameFixture {
 
   AdsManager* ads = nullptr;
   std::filesystem::path dir_;
-  std::string savedRoot_;
 };
