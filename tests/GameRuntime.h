@@ -38,11 +38,13 @@ class GameFixture : public ::testing::Test {
 
  protected:
 
+  // The root a test found is taken once, so a test that runs SetUp and
+  // TearDown again per case still leaves it as it was.
+  GameFixture() : savedRoot_(platform::Runtime::Get().assetRoot) {}
+
   void SetUp() override {
     FreshRuntime(kDt, kScreenW, kScreenH, true);
-    platform::Runtime& rt = platform::Runtime::Get();
-    savedRoot_ = rt.assetRoot;
-    rt.assetRoot = PITCHSIDE_BINARY_DIR "/assets";
+    platform::Runtime::Get().assetRoot = PITCHSIDE_BINARY_DIR "/assets";
   }
   void TearDown() override {
     platform::Runtime& rt = platform::Runtime::Get();
