@@ -52,7 +52,7 @@ const bool kReset = [] {
   EngineContext::AddReset("application", [] {
     ResetPause();
     gQuit = false;
-    gDataDir = kDefaultDataDir;
+    gDataDir = std::string(kDefaultDataDir);  // a move: g++ 12 warns falsely on assigning the literal
   });
   return true;
 }();
