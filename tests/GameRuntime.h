@@ -5,6 +5,8 @@
 // stand on, with one frame time.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "platform/anim/AnimationSystem.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Runtime.h"
@@ -30,15 +32,24 @@ inline void FreshRuntime(float dt, int screenW, int screenH, bool animate) {
 // One frame time (a power of two, so seconds add up exactly), one start-up,
 // the build's asset root, and frames or seconds stepped one way.
 class GameFixture : public ::testing::Test {
- protected:
+ public:
   static constexpr float kDt = 1.0f / 64;
   static constexpr int kScreenW = 1280, kScreenH = 720;
 
-  void SetUp() override { FreshRuntime(kDt, kScreenW, kScreenH, true); }
+ protected:
+
+  // The root a test found is taken once, so a test that runs SetUp and
+  // TearDown again per case still leaves it as it was.
+  GameFixture() : savedRoot_(platform::Runtime::Get().assetRoot) {}
+
+  void SetUp() override {
+    FreshRuntime(kDt, kScreenW, kScreenH, true);
+    platform::Runtime::Get().assetRoot = PITCHSIDE_BINARY_DIR "/assets";
+  }
   void TearDown() override {
     platform::Runtime& rt = platform::Runtime::Get();
     rt.Reset();
-    rt.hooks = {};
+    rt.assetRoot = savedRoot_;
   }
 
   static void Frames(int n = 1) {
@@ -47,6 +58,9 @@ class GameFixture : public ::testing::Test {
   // Frames until `seconds` of game time have passed.
   static void Run(float seconds) { Frames(static_cast<int>(seconds / kDt + 0.5f)); }
   static float Seconds() { return platform::Time::time(); }
+
+ private:
+  std::string savedRoot_;
 };
 
 }  // namespace gametest

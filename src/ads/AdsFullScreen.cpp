@@ -296,7 +296,7 @@ void AdsManager::OnInitializationFailed(const std::string& error, const std::str
   ++orvaneInitTries;
   Debug::Log("Orvane Ads Initialization retry " + std::to_string(orvaneInitTries) + " of " +
              std::to_string(orvaneInitRetries));
-  Invoke("InitOrvane", ads::PlacementBehaviour().latency);
+  Invoke<&AdsManager::InitOrvane>(ads::PlacementBehaviour().latency);
 }
 
 void AdsManager::OnAdLoaded(const std::string& placement) {

@@ -53,8 +53,7 @@ REGISTER_COMPONENT(AdsManager) {
       .method("CreateAndLoadRewardedAd", &AdsManager::CreateAndLoadRewardedAd)
       .method("LoadOpenAd", &AdsManager::LoadOpenAd)
       .method("LogResponseInfo", &AdsManager::LogResponseInfo)
-      .method("LogOpenadResponseInfo", &AdsManager::LogOpenadResponseInfo)
-      .method("InitOrvane", &AdsManager::InitOrvane);
+      .method("LogOpenadResponseInfo", &AdsManager::LogOpenadResponseInfo);
 }
 
 namespace {

@@ -32,8 +32,7 @@ REGISTER_COMPONENT(AudioManager) {
       .method("PlayOnMissRoar", &AudioManager::PlayOnMissRoar)
       .method("PlayBackgroundMusic", &AudioManager::PlayBackgroundMusic)
       .method("StopBackgroundMusic", &AudioManager::StopBackgroundMusic)
-      .method("Save", &AudioManager::Save)
-      .method("LoadMainMenu", &AudioManager::LoadMainMenu);
+      .method("Save", &AudioManager::Save);
 }
 
 namespace {
@@ -61,7 +60,7 @@ void AudioManager::Start() {
     isMusicOn = true;
     isSFXOn = true;
   }
-  Invoke("LoadMainMenu", kMainMenuDelay);
+  Invoke<&AudioManager::LoadMainMenu>(kMainMenuDelay);
 }
 
 void AudioManager::PlayEffect(const Ref<AudioSource>& source) const {

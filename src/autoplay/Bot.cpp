@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "autoplay/MatchView.h"
+#include "content/PitchDims.h"
 #include "match/MatchSettings.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
@@ -16,7 +17,7 @@ namespace autoplay {
 namespace {
 constexpr int kTapId = 900;           // a finger of its own, apart from a person's
 constexpr float kTapCooldown = 0.6f;  // real seconds between taps, as a thumb would
-constexpr float kGoalX = 55;          // the computer goal; the human side always attacks +x
+constexpr float kGoalX = content::PitchDims::HalfLength;  // the computer goal; the human side always attacks +x
 constexpr float kPostZ = 3.7f;
 constexpr float kInsidePost = 1.2f;
 constexpr float kKeeperOffCentre = 0.3f;

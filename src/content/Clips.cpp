@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "content/ClipNames.h"
 #include "content/PlayerModel.h"
 
 namespace content {
@@ -143,12 +144,12 @@ void StrikeKeys(Builder& b, float start, float strike, float end, float power, b
 std::vector<ClipDef> Build() {
   std::vector<ClipDef> out;
   // --- field players (and keepers) ---
-  out.push_back(Builder("corriendo", 0.66f, true).runLegs(0, 0.66f, 0.66f)
+  out.push_back(Builder(clip_names::kRun, 0.66f, true).runLegs(0, 0.66f, 0.66f)
                     .rot(Bones::Spine, {K(0, 10), K(0.66f, 10)})
                     .rot(Bones::LowerArmL, {K(0, -75), K(0.66f, -75)})
                     .rot(Bones::LowerArmR, {K(0, -75), K(0.66f, -75)})
                     .done());
-  out.push_back(Builder("reposo", 2.0f, true)
+  out.push_back(Builder(clip_names::kIdle, 2.0f, true)
                     .rot(Bones::Spine, {K(0, 0), K(1.0f, 2.5f), K(2.0f, 0)})
                     .rot(Bones::Head, {K(0, 0), K(1.0f, -2, 4, 0), K(2.0f, 0)})
                     .rot(Bones::UpperArmL, {K(0, 0, 0, -7), K(1.0f, -3, 0, -9), K(2.0f, 0, 0, -7)})
@@ -160,16 +161,16 @@ std::vector<ClipDef> Build() {
                     .root({K(0, 0, 0, 0), K(1.0f, 0, -0.01f, 0), K(2.0f, 0, 0, 0)})
                     .done());
   {
-    Builder b("tiro", 0.75f, false);
+    Builder b(clip_names::kShot, 0.75f, false);
     StrikeKeys(b, 0, Strike, 0.75f, 1.0f, false);
     out.push_back(b.event("strike", Strike).done());
   }
   {
-    Builder b("pase", 0.6f, false);
+    Builder b(clip_names::kPass, 0.6f, false);
     StrikeKeys(b, 0, Strike, 0.6f, 0.45f, true);
     out.push_back(b.event("strike", Strike).done());
   }
-  out.push_back(Builder("entrada", 1.0f, false)  // knocked off the ball: stumble and recover
+  out.push_back(Builder(clip_names::kTackled, 1.0f, false)  // knocked off the ball: stumble and recover
                     .rot(Bones::Hips, {K(0, 0), K(0.2f, 20, 0, 10), K(0.5f, 35, 0, -5), K(0.8f, 10), K(1.0f, 0)})
                     .rot(Bones::Spine, {K(0, 0), K(0.3f, 15), K(0.8f, 5), K(1.0f, 0)})
                     .rot(Bones::UpperArmL, {K(0, 0), K(0.25f, -120, 0, -40), K(0.7f, -60, 0, -30), K(1.0f, 0)})
@@ -180,7 +181,7 @@ std::vector<ClipDef> Build() {
                     .rot(Bones::LowerLegR, {K(0, 0), K(0.25f, 60), K(0.5f, 100), K(0.8f, 20), K(1.0f, 0)})
                     .root({K(0, 0, 0, 0), K(0.25f, 0, -0.1f, 0.1f), K(0.5f, 0, -0.45f, 0.2f), K(0.8f, 0, -0.1f, 0.1f), K(1.0f, 0, 0, 0)})
                     .done());
-  out.push_back(Builder("saque_banda", 1.0f, false)  // held at t = 0 while aiming: ball behind the head
+  out.push_back(Builder(clip_names::kThrowIn, 1.0f, false)  // held at t = 0 while aiming: ball behind the head
                     .rot(Bones::Spine, {K(0, -12), K(0.45f, -22), K(ThrowRelease, 12), K(0.8f, 15), K(1.0f, 0)})
                     .rot(Bones::UpperArmL, {K(0, -165, 0, 8), K(0.45f, -175, 0, 8), K(ThrowRelease, -130, 0, 5), K(0.8f, -70), K(1.0f, 0)})
                     .rot(Bones::UpperArmR, {K(0, -165, 0, -8), K(0.45f, -175, 0, -8), K(ThrowRelease, -130, 0, -5), K(0.8f, -70), K(1.0f, 0)})
@@ -191,7 +192,7 @@ std::vector<ClipDef> Build() {
                     .event("release", ThrowRelease)
                     .done());
   {
-    Builder b("pasos_atras", 0.8f, true);  // backpedalling: the run cycle reversed, short steps
+    Builder b(clip_names::kBackStep, 0.8f, true);  // backpedalling: the run cycle reversed, short steps
     b.rot(Bones::UpperLegL, {K(0, 15), K(0.2f, 0), K(0.4f, -20), K(0.6f, 0), K(0.8f, 15)});
     b.rot(Bones::UpperLegR, {K(0, -20), K(0.2f, 0), K(0.4f, 15), K(0.6f, 0), K(0.8f, -20)});
     b.rot(Bones::LowerLegL, {K(0, 40), K(0.2f, 15), K(0.4f, 10), K(0.6f, 30), K(0.8f, 40)});
@@ -202,11 +203,11 @@ std::vector<ClipDef> Build() {
     out.push_back(b.done());
   }
   // --- goalkeepers ---
-  out.push_back(Dive("portero_despeje_lateral_izquierdo_raso", -1, false));
-  out.push_back(Dive("portero_despeje_lateral_izquierdo_alto", -1, true));
-  out.push_back(Dive("portero_despeje_lateral_derecho_raso", 1, false));
-  out.push_back(Dive("portero_despeje_lateral_derecho_alto", 1, true));
-  out.push_back(Builder("portero_parada_frontal_rasa", 0.8f, false)  // drop to one knee behind the ball
+  out.push_back(Dive(clip_names::kLeftLow, -1, false));
+  out.push_back(Dive(clip_names::kLeftHigh, -1, true));
+  out.push_back(Dive(clip_names::kRightLow, 1, false));
+  out.push_back(Dive(clip_names::kRightHigh, 1, true));
+  out.push_back(Builder(clip_names::kFrontal, 0.8f, false)  // drop to one knee behind the ball
                     .rot(Bones::UpperLegL, {K(0, 0), K(0.25f, -85), K(0.8f, -85)})
                     .rot(Bones::LowerLegL, {K(0, 0), K(0.25f, 90), K(0.8f, 90)})
                     .rot(Bones::UpperLegR, {K(0, 0), K(0.25f, 5), K(0.8f, 5)})
@@ -218,10 +219,10 @@ std::vector<ClipDef> Build() {
                     .rot(Bones::LowerArmR, {K(0, 0), K(0.25f, -20), K(0.8f, -60)})
                     .root({K(0, 0, 0, 0), K(0.25f, 0, -0.45f, 0), K(0.8f, 0, -0.45f, 0)})
                     .done());
-  out.push_back(Shuffle("portero_guardia_izquierda", -1));
-  out.push_back(Shuffle("portero_guardia_derecha", 1));
+  out.push_back(Shuffle(clip_names::kGuardLeft, -1));
+  out.push_back(Shuffle(clip_names::kGuardRight, 1));
   {
-    Builder b("portero_guardia_reposo", 1.2f, true);
+    Builder b(clip_names::kGuardStand, 1.2f, true);
     Guard(b, 0, 1.2f, 0.025f);
     b.rot(Bones::UpperLegL, {K(0, -30, 0, -8), K(1.2f, -30, 0, -8)});
     b.rot(Bones::UpperLegR, {K(0, -30, 0, 8), K(1.2f, -30, 0, 8)});
@@ -231,7 +232,7 @@ std::vector<ClipDef> Build() {
     b.rot(Bones::FootR, {K(0, -20), K(1.2f, -20)});
     out.push_back(b.done());
   }
-  out.push_back(Builder("portero_levanta_balon", 1.0f, false)  // scoop the ball up and hug it
+  out.push_back(Builder(clip_names::kPickUp, 1.0f, false)  // scoop the ball up and hug it
                     .rot(Bones::Spine, {K(0, 0), K(0.35f, 65), K(0.6f, 50), K(1.0f, 5)})
                     .rot(Bones::UpperLegL, {K(0, 0), K(0.35f, -40), K(1.0f, 0)})
                     .rot(Bones::UpperLegR, {K(0, 0), K(0.35f, -40), K(1.0f, 0)})
@@ -246,7 +247,7 @@ std::vector<ClipDef> Build() {
   {
     // Run-up over the first half (the goal kick moves the keeper), strike at its end.
     const float L = GoalKickLength, half = L / 2;
-    Builder b("saque_esquina", L, false);
+    Builder b(clip_names::kGoalKick, L, false);
     b.runLegs(0, half - 0.33f, 0.66f);
     b.merge(Bones::Spine, {K(0, 10), K(half - 0.33f, 10)});
     StrikeKeys(b, half - 0.33f, half + 0.04f, L, 1.0f, false);
@@ -348,27 +349,29 @@ const ClipDef* FindClip(const std::string& name) {
 }
 
 const std::vector<std::string>& FieldPlayerClips() {
-  static const std::vector<std::string> v = {"corriendo", "reposo", "tiro", "pase", "entrada", "saque_banda", "pasos_atras"};
+  static const std::vector<std::string> v = {clip_names::kRun,     clip_names::kIdle,    clip_names::kShot,
+                                             clip_names::kPass,    clip_names::kTackled, clip_names::kThrowIn,
+                                             clip_names::kBackStep};
   return v;
 }
 const std::vector<std::string>& KeeperClips() {
-  static const std::vector<std::string> v = {"portero_despeje_lateral_izquierdo_raso",
-                                             "portero_despeje_lateral_izquierdo_alto",
-                                             "portero_despeje_lateral_derecho_raso",
-                                             "portero_despeje_lateral_derecho_alto",
-                                             "portero_parada_frontal_rasa",
-                                             "portero_guardia_izquierda",
-                                             "portero_guardia_derecha",
-                                             "portero_guardia_reposo",
-                                             "portero_levanta_balon",
-                                             "corriendo",
-                                             "reposo",
-                                             "saque_esquina"};
+  static const std::vector<std::string> v = {clip_names::kLeftLow,
+                                             clip_names::kLeftHigh,
+                                             clip_names::kRightLow,
+                                             clip_names::kRightHigh,
+                                             clip_names::kFrontal,
+                                             clip_names::kGuardLeft,
+                                             clip_names::kGuardRight,
+                                             clip_names::kGuardStand,
+                                             clip_names::kPickUp,
+                                             clip_names::kRun,
+                                             clip_names::kIdle,
+                                             clip_names::kGoalKick};
   return v;
 }
 const std::vector<std::string>& CelebrationClips() {
   static const std::vector<std::string> v = {"Soccer_happy_run_and_hand_move", "Soccer_happy_after_running",
-                                             "Soccer_happy_after_goal", "reposo"};
+                                             "Soccer_happy_after_goal", clip_names::kIdle};
   return v;
 }
 const std::vector<std::string>& CrowdClips() {

@@ -5,8 +5,11 @@
 
 #include "content/ArtCatalog.h"
 #include "content/Ball.h"
+#include "content/ClipNames.h"
 #include "content/Crowd.h"
 #include "content/Goal.h"
+#include "content/MatchTags.h"
+#include "content/PitchDims.h"
 #include "content/PlayerModel.h"
 #include "content/SceneComponents.h"
 #include "content/Stadium.h"
@@ -52,7 +55,7 @@ Obj Footballer(const std::string& name, const std::string& idPrefix, KitSlot kit
                bool leftHand, const char* handTag) {
   Obj root(name, pos, rot);
   root.id(idPrefix);
-  root.add(C::Animation(clipSet, "reposo"));
+  root.add(C::Animation(clipSet, clip_names::kIdle));
   root.add(C::BlobShadow(0.45f));
   // Bones by parent, children after parents (skeleton order).
   std::vector<Obj> bones;
@@ -201,12 +204,12 @@ json BuildMatchScene() {
   push(stadium);
 
   // Goals: the human side's at -x (turned to face +x), the computer side's at +x.
-  push(GoalObject("PlayerGoal", -55, 180));
-  push(GoalObject("OpponentGoal", 55, 0));
+  push(GoalObject("PlayerGoal", -PitchDims::HalfLength, 180));
+  push(GoalObject("OpponentGoal", PitchDims::HalfLength, 0));
 
   // Trigger volumes, reached only by the ball. A ball counts as out once all
   // of it is over the line, so each volume starts a ball's diameter past it.
-  const float d = 2 * kBallRadius, line = 55 + d, wide = GoalDims::HalfWidth + 0.15f;
+  const float d = 2 * kBallRadius, line = PitchDims::HalfLength + d, wide = GoalDims::HalfWidth + 0.15f;
   push(TriggerBox("PlayerGoalTrigger", {-(line + 0.8f), GoalDims::Height / 2, 0}, {1.6f, GoalDims::Height, 2 * GoalDims::HalfWidth}));
   push(TriggerBox("OpponentGoalTrigger", {line + 0.8f, GoalDims::Height / 2, 0}, {1.6f, GoalDims::Height, 2 * GoalDims::HalfWidth}));
   // Wide of each goal: near the posts a missed shot; out toward the corners a
@@ -233,7 +236,7 @@ json BuildMatchScene() {
     c.add(C::BoxCollider({0, 0, -(20.16f + farW / 2)}, {2.6f, tall, farW}, true));
     push(c);
   }
-  const float touch = 37.5f + d;
+  const float touch = PitchDims::HalfWidth + d;
   push(TriggerBox("TouchlineTriggerNorth", {0, mid, touch + 1.6f}, {2 * line, tall, 3.2f}));
   push(TriggerBox("TouchlineTriggerSouth", {0, mid, -(touch + 1.6f)}, {2 * line, tall, 3.2f}));
 
@@ -251,15 +254,15 @@ json BuildMatchScene() {
   }
 
   // The ball, and the child the nets react to.
-  push(Obj("Ball", MatchSpots::BallStart)
-           .id("Ball")
-           .tag("TheSoccerBall")
+  push(Obj(match_tags::kBallName, MatchSpots::BallStart)
+           .id(match_tags::kBallName)
+           .tag(match_tags::kBall)
            .layer("Ball")
            .add(C::MeshRenderer(MeshIds::Ball))
            .add(C::BlobShadow(0.2f))
            .add(C::Rigidbody(MatchSpots::BallMass, 0.2f, 0.2f))
            .add(C::SphereCollider(kBallRadius, false, 0.45f))
-           .child(Obj("NetContact").tag("Ball").layer("NetContact").add(C::SphereCollider(kBallRadius, true, 0))));
+           .child(Obj("NetContact").tag(match_tags::kNetContact).layer("NetContact").add(C::SphereCollider(kBallRadius, true, 0))));
   push(Obj("Highlight", {MatchSpots::HumanKickOff.x, 0.01f, MatchSpots::HumanKickOff.z}).add(C::MeshRenderer(MeshIds::Highlight, "", C::Look::Unlit)));
 
   // Kick-off spots.
@@ -267,8 +270,8 @@ json BuildMatchScene() {
   push(Obj("PlayerKickOffWait", MatchSpots::HumanKickOffWait));
   push(Obj("OpponentKickOffSpot", MatchSpots::ComputerKickOff));
   // Aim points of the field players' shots.
-  push(Obj("PlayerGoalTarget", {-55, 0.5f, 0}));
-  push(Obj("OpponentGoalTarget", {55, 0.5f, 0}));
+  push(Obj("PlayerGoalTarget", {-PitchDims::HalfLength, 0.5f, 0}));
+  push(Obj("OpponentGoalTarget", {PitchDims::HalfLength, 0.5f, 0}));
 
   // Human side, facing +x.
   int n = 0;
@@ -307,16 +310,16 @@ json BuildMatchScene() {
            .child(Obj("Main Camera", {0, 22.5f, -39}, {30, 0, 0})
                       .tag("MainCamera")
                       .add(C::Camera(38, 0))
-                      .add(C::FollowCamera("Ball", 45))
+                      .add(C::FollowCamera(match_tags::kBallName, 45))
                       .add(C::AudioListener())));
   push(Obj("PlayerGoalCamera", {-44, 5, -12}, {14, 300, 0})
            .active(false)
            .add(C::Camera(30, 5))
-           .add(C::FollowCamera("Ball", 15)));
+           .add(C::FollowCamera(match_tags::kBallName, 15)));
   push(Obj("OpponentGoalCamera", {44, 5, -12}, {14, 60, 0})
            .active(false)
            .add(C::Camera(30, 5))
-           .add(C::FollowCamera("Ball", 15)));
+           .add(C::FollowCamera(match_tags::kBallName, 15)));
   push(Obj("CelebrationCamera", {0, 1.9f, -41}, {6, 0, 0})
            .add(C::Camera(40, 10, false)));
   push(Footballer("CelebrationPlayerHome", "CelebrationPlayerHome", KitSlot::Home, "celebration", {0, 0, -30}, {0, 180, 0}, false, nullptr));

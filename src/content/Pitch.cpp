@@ -119,7 +119,7 @@ MeshData BuildPitchLines() {
 
 platform::Image RasterizePitch(int width, int height, bool radar) {
   // Radar: x -55..55 across, z 37..-37 down (the minimap's 110 x 74 box).
-  float spanX = 2 * HalfLength, spanZ = radar ? 74.f : 2 * HalfWidth;
+  float spanX = 2 * HalfLength, spanZ = 2 * (radar ? RadarHalfWidth : HalfWidth);
   float sx = width / spanX, sz = height / spanZ;
   auto P = [&](float x, float z) { return Vector2{(x + HalfLength) * sx, (spanZ / 2 - z) * sz}; };
   Canvas c(width, height, kApron);

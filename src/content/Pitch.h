@@ -3,26 +3,13 @@
 // z = -37.5 and +37.5, the centre spot at the origin, ground at y = 0.
 #include <vector>
 
+#include "content/PitchDims.h"
 #include "platform/render/MeshData.h"
 
 namespace content {
 
 using platform::MeshData;
 using platform::Vector2;
-
-namespace PitchDims {
-inline constexpr float HalfLength = 55.f;
-inline constexpr float HalfWidth = 37.5f;
-inline constexpr float LineWidth = 0.12f;
-inline constexpr float CentreCircle = 9.15f;
-inline constexpr float PenaltyDepth = 16.5f, PenaltyHalfWidth = 20.16f;
-inline constexpr float GoalAreaDepth = 5.5f, GoalAreaHalfWidth = 9.16f;
-inline constexpr float PenaltySpot = 11.f;
-inline constexpr float CornerArc = 1.f;
-inline constexpr float SpotRadius = 0.15f;
-inline constexpr float Apron = 9.f;       // grass beyond the lines, up to the stands
-inline constexpr int Stripes = 20;        // mowing stripes across the length
-}  // namespace PitchDims
 
 // One white marking in pitch coordinates (x, z).
 struct Marking {

@@ -1,6 +1,7 @@
 #include "goalkeepers/GoalKick.h"
 
 #include "audio/AudioManager.h"
+#include "content/MatchTags.h"
 #include "goalkeepers/KeeperSwitch.h"
 #include "match/GameManager.h"
 #include "match/ShotStats.h"
@@ -25,7 +26,7 @@ void StopBall(GameObject* ball) {
 
 void GoalKick::Start() {
   ballPosition = rules_.spot;
-  FootBall = FindWithTag("TheSoccerBall");
+  FootBall = FindWithTag(match_tags::kBall);
   ballScript = FootBall ? FootBall->GetComponent<BallScript>() : nullptr;
 }
 
@@ -70,7 +71,7 @@ void GoalKick::Kick() {
   ball->setRotation(Euler(facing.x - GoalKickRules::kLift, facing.y, facing.z));
   if (Rigidbody* rb = FootBall->GetComponent<Rigidbody>())
     rb->AddForce(ball->forward() * GoalKickRules::kImpulse, ForceMode::Impulse);
-  Invoke("StartPlay", GoalKickRules::kStartPlayDelay);
+  Invoke<&GoalKick::StartPlay>(GoalKickRules::kStartPlayDelay);
   if (rules_.kickLog) Debug::Log(rules_.kickLog);
 }
 

@@ -9,7 +9,7 @@
 // runs): the ball is set on the spot, the keeper runs up during the first
 // half of its kick clip, strikes once at half way and hands back to its save
 // behaviour at the row's end time. Play is declared ready one second after
-// the strike (`StartPlay`, by name), whatever the goal kick does meanwhile.
+// the strike (`StartPlay`, a delayed call), whatever the goal kick does meanwhile.
 class GoalKick : public platform::Component {
  public:
   bool kickTheBall = false;  // set up; the run-up is under way
@@ -42,6 +42,5 @@ void RegisterGoalKickFields(auto& r) {
       .field("ballKicked", static_cast<bool T::*>(&K::ballKicked))
       .field("ballPosition", static_cast<platform::Vector3 T::*>(&K::ballPosition))
       .field("FootBall", static_cast<platform::Ref<platform::GameObject> T::*>(&K::FootBall))
-      .field("ballScript", static_cast<platform::Ref<BallScript> T::*>(&K::ballScript))
-      .method("StartPlay", static_cast<void (T::*)()>(&K::StartPlay));
+      .field("ballScript", static_cast<platform::Ref<BallScript> T::*>(&K::ballScript));
 }

@@ -1,5 +1,6 @@
 #include "goalkeepers/GoalLineTriggers.h"
 
+#include "content/MatchTags.h"
 #include "goalkeepers/KeeperSwitch.h"
 #include "match/GameManager.h"
 #include "throwins/HandOver.h"
@@ -25,12 +26,12 @@ REGISTER_COMPONENT(OpponentGoalMissTrigger) { RegisterTriggerFields<OpponentGoal
 REGISTER_COMPONENT(OCornerTriggerController) { RegisterTriggerFields<OCornerTriggerController>(r); }
 
 void GoalLineTrigger::Start() {
-  GameObject* ball = FindWithTag("TheSoccerBall");
+  GameObject* ball = FindWithTag(match_tags::kBall);
   ballScript = ball ? ball->GetComponent<BallScript>() : nullptr;
 }
 
 void GoalLineTrigger::OnTriggerEnter(Collider& other) {
-  if (!other.gameObject()->CompareTag("TheSoccerBall")) return;
+  if (!other.gameObject()->CompareTag(match_tags::kBall)) return;
   // Out near a corner the ball may cross the touchline first: one restart per ball out.
   if (throwins::FoulPending()) return;
   shot_stats::ShotOver();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "content/MatchTags.h"
 #include "goalkeepers/KeeperSwitch.h"
 #include "match/GameManager.h"
 #include "match/MatchSettings.h"
@@ -28,7 +29,7 @@ void GoalkeeperSave::Start() {
   InitialPosition = transform()->position();
   InitialRotation = transform()->rotation();
   timeSinceCaught = Time::time();
-  FootBall = FindWithTag("TheSoccerBall");
+  FootBall = FindWithTag(match_tags::kBall);
   ballScript = FootBall ? FootBall->GetComponent<BallScript>() : nullptr;
   if (rules_.end == End::Computer) {
     const DifficultyScale& level = match_settings::Scale();

@@ -2,6 +2,8 @@
 #include <array>
 #include <limits>
 
+#include "content/ClipNames.h"
+#include "content/PitchDims.h"
 #include "platform/math/Math.h"
 
 // What sets the keepers apart. The steps both ends share are written once
@@ -109,7 +111,7 @@ struct GoalLineRules {
   End end = End::Human;
   bool corner = false;  // out toward a corner: the ball is moved to the corner spot first
 
-  static constexpr float kCornerX = 55;
+  static constexpr float kCornerX = content::PitchDims::HalfLength;
   static constexpr float kCornerZ = 37.3f;
 };
 
@@ -118,18 +120,18 @@ extern const GoalLineRules kPCornerRules;
 extern const GoalLineRules kOpponentGoalMissRules;
 extern const GoalLineRules kOCornerRules;
 
-// Keeper clips.
+// The clips the keepers play.
 namespace keeper_clips {
-inline constexpr const char* kLeftLow = "portero_despeje_lateral_izquierdo_raso";
-inline constexpr const char* kLeftHigh = "portero_despeje_lateral_izquierdo_alto";
-inline constexpr const char* kRightLow = "portero_despeje_lateral_derecho_raso";
-inline constexpr const char* kRightHigh = "portero_despeje_lateral_derecho_alto";
-inline constexpr const char* kFrontal = "portero_parada_frontal_rasa";
-inline constexpr const char* kGuardLeft = "portero_guardia_izquierda";
-inline constexpr const char* kGuardRight = "portero_guardia_derecha";
-inline constexpr const char* kGuardStand = "portero_guardia_reposo";
-inline constexpr const char* kPickUp = "portero_levanta_balon";
-inline constexpr const char* kRun = "corriendo";
-inline constexpr const char* kIdle = "reposo";
-inline constexpr const char* kGoalKick = "saque_esquina";
+using clip_names::kLeftLow;
+using clip_names::kLeftHigh;
+using clip_names::kRightLow;
+using clip_names::kRightHigh;
+using clip_names::kFrontal;
+using clip_names::kGuardLeft;
+using clip_names::kGuardRight;
+using clip_names::kGuardStand;
+using clip_names::kPickUp;
+using clip_names::kRun;
+using clip_names::kIdle;
+using clip_names::kGoalKick;
 }  // namespace keeper_clips

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "content/MatchTags.h"
 #include "match/GameManager.h"
 #include "opponents/AI_DefenderScript.h"
 #include "platform/core/GameObject.h"
@@ -58,7 +59,7 @@ void BallScript::StopBody() const {
   }
 }
 
-void BallScript::Awake() { gameObject()->name = "Ball"; }
+void BallScript::Awake() { gameObject()->name = match_tags::kBallName; }
 
 void BallScript::Start() {
   ownerPlayer.reset();

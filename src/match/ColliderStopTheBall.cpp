@@ -1,5 +1,6 @@
 #include "match/ColliderStopTheBall.h"
 
+#include "content/MatchTags.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Registry.h"
 #include "platform/physics/Collider.h"
@@ -12,7 +13,7 @@ REGISTER_COMPONENT(ColliderStopTheBall) {}
 void ColliderStopTheBall::OnCollisionEnter(const Collision& collision) {
   for (const ContactPoint& contact : collision.contacts) {
     Collider* other = contact.otherCollider;
-    if (!other || !other->gameObject()->CompareTag("TheSoccerBall")) continue;
+    if (!other || !other->gameObject()->CompareTag(match_tags::kBall)) continue;
     if (Rigidbody* rb = other->gameObject()->GetComponent<Rigidbody>()) {
       rb->setVelocity(Vector3(0));
       rb->setAngularVelocity(Vector3(0));

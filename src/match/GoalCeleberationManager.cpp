@@ -9,8 +9,7 @@ using namespace platform;
 REGISTER_COMPONENT(GoalCeleberationManager) {
   r.field("players", &GoalCeleberationManager::players)
       .field("mCamera", &GoalCeleberationManager::mCamera)
-      .field("globlePlayerIndex", &GoalCeleberationManager::globlePlayerIndex)
-      .method("Reset", &GoalCeleberationManager::Reset);
+      .field("globlePlayerIndex", &GoalCeleberationManager::globlePlayerIndex);
 }
 
 namespace {
@@ -45,7 +44,7 @@ void GoalCeleberationManager::PlayCAnimations(int i) {
   if (Camera* main = mCamera.get()) main->setEnabled(false);
   SetOwnCamera(true);
   globlePlayerIndex = i;
-  Invoke("Reset", kLength);
+  Invoke<&GoalCeleberationManager::Reset>(kLength);
 }
 
 void GoalCeleberationManager::Reset() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "content/MatchTags.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Registry.h"
 #include "platform/physics/Collider.h"
@@ -26,7 +27,7 @@ void Goal_Script::Start() {
 void Goal_Script::OnTriggerEnter(Collider& other) { OnTriggerStay(other); }
 
 void Goal_Script::OnTriggerStay(Collider& other) {
-  if (other.gameObject()->CompareTag(kBallTag)) Bulge(other);
+  if (other.gameObject()->CompareTag(match_tags::kNetContact)) Bulge(other);
 }
 
 void Goal_Script::Bulge(Collider& other) {
@@ -57,7 +58,7 @@ void Goal_Script::Bulge(Collider& other) {
 }
 
 void Goal_Script::OnTriggerExit(Collider& other) {
-  if (!other.gameObject()->CompareTag(kBallTag)) return;
+  if (!other.gameObject()->CompareTag(match_tags::kNetContact)) return;
   if (Mesh* mesh = net(); mesh && mesh->vertices().size() == arrayOriginalVertices.size())
     mesh->SetVertices(arrayOriginalVertices);
   Rigidbody* body = other.attachedRigidbody();

@@ -16,7 +16,6 @@ class Rigidbody;
 // ball's drag are as they were.
 class Goal_Script : public platform::Component {
  public:
-  static constexpr const char* kBallTag = "Ball";
   static constexpr float kReach = 3;       // vertices farther than this stay put
   static constexpr float kSoftening = 0.1f;
   static constexpr float kNetDrag = 3;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 
+#include "content/PitchDims.h"
 #include "goalkeepers/GoalKick.h"
 #include "goalkeepers/OpponentGolieKick.h"
 #include "goalkeepers/PlayerGolieKick.h"
@@ -24,7 +25,7 @@ REGISTER_COMPONENT(MatchStatsWatch) {}
 
 namespace {
 constexpr const char* kFieldTags[] = {"Player", "AIDefender", "AIMidfiielder", "AIStriker"};
-constexpr float kPitchX = 55, kPitchZ = 37.5f;
+constexpr float kPitchX = content::PitchDims::HalfLength, kPitchZ = content::PitchDims::HalfWidth;
 constexpr float kRestingSpeed = 0.3f;  // a free ball this slow...
 constexpr float kRestingHeight = 0.5f;  // ...this high rests on something nobody can reach
 }  // namespace

@@ -3,6 +3,7 @@
 #include <climits>
 
 #include "audio/AudioManager.h"
+#include "content/MatchTags.h"
 #include "match/GameManager.h"
 #include "match/GoalCeleberationManager.h"
 #include "match/PlayerPosition.h"
@@ -25,18 +26,15 @@ REGISTER_COMPONENT(OGTController) {
       .field("ppp", &OGTController::ppp)
       .field("halfTimeDialog", &OGTController::halfTimeDialog)
       .field("matchCompleteDialog", &OGTController::matchCompleteDialog)
-      .field("lastTriggerTime", &OGTController::lastTriggerTime)
-      .method("playSound", &OGTController::playSound)
-      .method("Reset", &OGTController::Reset)
-      .method("StartPlay", &OGTController::StartPlay);
+      .field("lastTriggerTime", &OGTController::lastTriggerTime);
 }
 
 void OGTController::Start() {
-  if (GameObject* ball = FindWithTag("TheSoccerBall")) ballScript = ball->GetComponent<BallScript>();
+  if (GameObject* ball = FindWithTag(match_tags::kBall)) ballScript = ball->GetComponent<BallScript>();
 }
 
 void OGTController::OnTriggerEnter(Collider& other) {
-  if (other.gameObject()->CompareTag("TheSoccerBall")) shot_stats::BallInGoal(shot_stats::Side::Computer);
+  if (other.gameObject()->CompareTag(match_tags::kBall)) shot_stats::BallInGoal(shot_stats::Side::Computer);
   GameManager& gm = GameManager::SharedObject();
   gm.isTimeActive = false;
   gm.IsGameReady = false;
@@ -45,13 +43,13 @@ void OGTController::OnTriggerEnter(Collider& other) {
     if (auto* c = cam->GetComponent<Camera>()) c->fieldOfView = kCameraFieldOfView;
   }
   Debug::Log("trigger");
-  Invoke("playSound", kRoarDelay);
+  Invoke<&OGTController::playSound>(kRoarDelay);
 }
 
 void OGTController::playSound() {
   GameManager::SharedObject().IsGameReady = false;
   if (AudioManager* au = AudioManager::au.get()) au->PlayOnGoalRoar();
-  Invoke("Reset", kCountDelay);
+  Invoke<&OGTController::Reset>(kCountDelay);
 }
 
 void OGTController::Reset() {
@@ -69,7 +67,7 @@ void OGTController::Reset() {
   Debug::Log("goal");
   PlayerPosition::PlayerTurn = false;
   if (ball) ball->PlaceOnInitialPositon();
-  Invoke("StartPlay", kRestartDelay);
+  Invoke<&OGTController::StartPlay>(kRestartDelay);
   GoalReplay::GoalCounted(transform()->position().x, kRoarDelay + kCountDelay, kRestartDelay);
 }
 

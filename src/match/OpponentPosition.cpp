@@ -14,8 +14,7 @@ REGISTER_COMPONENT(OpponentPosition) {
       .field("SecondaryPositonTransform", &OpponentPosition::SecondaryPositonTransform)
       .field("InitialPosition", &OpponentPosition::InitialPosition)
       .field("SecondaryPosition", &OpponentPosition::SecondaryPosition)
-      .field("playerScript", &OpponentPosition::playerScript)
-      .method("strtGme", &OpponentPosition::strtGme);
+      .field("playerScript", &OpponentPosition::playerScript);
 }
 
 void OpponentPosition::Start() {
@@ -39,7 +38,7 @@ void OpponentPosition::FixedUpdate() {
       Distance(transform()->position(), SecondaryPosition) < kArrival) {
     Debug::Log("player turn");
     initialpass = true;
-    Invoke("strtGme", kKickOffDelay);
+    Invoke<&OpponentPosition::strtGme>(kKickOffDelay);
   }
 }
 

@@ -3,6 +3,7 @@
 #include <climits>
 
 #include "audio/AudioManager.h"
+#include "content/MatchTags.h"
 #include "match/GameManager.h"
 #include "match/GoalCeleberationManager.h"
 #include "match/PlayerPosition.h"
@@ -25,16 +26,15 @@ REGISTER_COMPONENT(PGTController) {
       .field("camDistance", &PGTController::camDistance)
       .field("actcamera", &PGTController::actcamera)
       .field("starterPlayer", &PGTController::starterPlayer)
-      .method("Reset", &PGTController::Reset)
       .method("StartPlay", &PGTController::StartPlay);
 }
 
 void PGTController::Start() {
-  if (GameObject* ball = FindWithTag("TheSoccerBall")) ballScript = ball->GetComponent<BallScript>();
+  if (GameObject* ball = FindWithTag(match_tags::kBall)) ballScript = ball->GetComponent<BallScript>();
 }
 
 void PGTController::OnTriggerEnter(Collider& other) {
-  if (other.gameObject()->CompareTag("TheSoccerBall")) shot_stats::BallInGoal(shot_stats::Side::Human);
+  if (other.gameObject()->CompareTag(match_tags::kBall)) shot_stats::BallInGoal(shot_stats::Side::Human);
   if (GameObject* cam = actcamera.get()) {
     cam->SetActive(true);
     if (auto* follow = cam->GetComponent<FollowCamera>()) follow->distance = kCameraDistance;
@@ -45,7 +45,7 @@ void PGTController::OnTriggerEnter(Collider& other) {
   GameManager& gm = GameManager::SharedObject();
   gm.isTimeActive = false;
   gm.IsGameReady = false;
-  Invoke("Reset", kCountDelay);
+  Invoke<&PGTController::Reset>(kCountDelay);
 }
 
 void PGTController::Reset() {

@@ -1,6 +1,7 @@
 #include "match/PlayerPosition.h"
 
 #include "audio/AudioManager.h"
+#include "content/MatchTags.h"
 #include "match/BallScript.h"
 #include "match/GameManager.h"
 #include "match/InitGame.h"
@@ -23,8 +24,7 @@ REGISTER_COMPONENT(PlayerPosition) {
       .field("SecondaryPosition", &PlayerPosition::SecondaryPosition)
       .field("passingPlayer", &PlayerPosition::passingPlayer)
       .field("dir", &PlayerPosition::dir)
-      .field("ball", &PlayerPosition::ball)
-      .method("gr", &PlayerPosition::gr);
+      .field("ball", &PlayerPosition::ball);
 }
 
 float PlayerPosition::GetValue(float value) { return static_cast<float>(Input::screenHeight()) * value / 640; }
@@ -35,7 +35,7 @@ Rect PlayerPosition::ButtonRect() {
 }
 
 void PlayerPosition::Start() {
-  ball = FindWithTag("TheSoccerBall");
+  ball = FindWithTag(match_tags::kBall);
   if (Transform* t = InitialPositonTransform.get()) InitialPosition = t->position();
   if (Transform* t = SecondaryPositonTransform.get()) SecondaryPosition = t->position();
   if (PlayerTurn) {
@@ -75,7 +75,7 @@ Sequence PlayerPosition::initialPass() {
   }
   if (AudioManager* au = AudioManager::au.get()) au->PlayResumeWhistle();
   GameManager::SharedObject().isTimeActive = true;
-  Invoke("gr", kReadyDelay);
+  Invoke<&PlayerPosition::gr>(kReadyDelay);
 }
 
 void PlayerPosition::gr() { GameManager::SharedObject().IsGameReady = true; }

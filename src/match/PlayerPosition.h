@@ -1,4 +1,5 @@
 #pragma once
+#include "content/ClipNames.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Sequence.h"
@@ -14,7 +15,7 @@ class PlayerPosition : public platform::Component {
   static constexpr float kPassImpulse = 1200;
   static constexpr float kWindUp = 0.3f;
   static constexpr float kReadyDelay = 0.25f;  // after the kick, before play runs
-  static constexpr const char* kPassClip = "pase";
+  static constexpr const char* kPassClip = clip_names::kPass;
 
   platform::GUIStyle passButtonStyle;
   static inline bool PlayerTurn = true;  // the human team takes the next kick-off

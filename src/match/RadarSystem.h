@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "content/PitchDims.h"
 #include "platform/core/Component.h"
 #include "platform/core/Fields.h"
 #include "platform/core/Ref.h"
@@ -30,7 +31,8 @@ class RadarSystem : public platform::Component {
  public:
   // The pitch, 110 by 74 units about the centre spot, fills the map: `Size`
   // wide and this much of it high, +z at the top.
-  static constexpr float kPitchLength = 110, kPitchWidth = 74;
+  static constexpr float kPitchLength = 2 * content::PitchDims::HalfLength;
+  static constexpr float kPitchWidth = 2 * content::PitchDims::RadarHalfWidth;
   static constexpr float kHeightRatio = 0.684f;
   static constexpr int kMarkerSize = 10;  // design units
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "content/PitchDims.h"
 #include "platform/math/Math.h"
 
 // What a shot, a shot on target and a save are, and the match's tally of
@@ -10,7 +11,7 @@ namespace shot_stats {
 enum class Side { Human, Computer };
 
 // The goal mouths, at x = -kGoalLineX (the human side's) and +kGoalLineX.
-inline constexpr float kGoalLineX = 55;
+inline constexpr float kGoalLineX = content::PitchDims::HalfLength;
 inline constexpr float kGoalHalfWidth = 3.66f;  // inner edges of the posts
 inline constexpr float kGoalHeight = 2.44f;     // underside of the crossbar
 

@@ -7,12 +7,12 @@
 using namespace platform;
 
 REGISTER_COMPONENT(animationControllernew) {
-  r.field("animValue", &animationControllernew::animValue).method("Idle", &animationControllernew::Idle);
+  r.field("animValue", &animationControllernew::animValue);
 }
 
 void animationControllernew::Start() {
   anim = GetComponent<Animator>();
-  InvokeRepeating("Idle", kRepeat, kRepeat);
+  InvokeRepeating<&animationControllernew::Idle>(kRepeat, kRepeat);
 }
 
 void animationControllernew::Idle() {}

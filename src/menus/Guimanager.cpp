@@ -93,7 +93,6 @@ REGISTER_COMPONENT(Guimanager) {
       {"musicOff", &Guimanager::musicOff},
       {"MyTeam", &Guimanager::MyTeam},
       {"OpponentTeam", &Guimanager::OpponentTeam},
-      {"call", &Guimanager::call},
   };
   for (const auto& [name, run] : kActions) r.method(name, run);
 }
@@ -342,7 +341,7 @@ void Guimanager::kickoff() {
   SavedKeys::Flush();
   Show(kickoffpanel, false);
   Show(LoadingPanel, true);
-  Invoke("call", kKickoffDelay);
+  Invoke<&Guimanager::call>(kKickoffDelay);
   Ads(&AdsManager::ShowInterstitail);
 }
 

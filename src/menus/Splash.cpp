@@ -7,7 +7,7 @@
 
 using namespace platform;
 
-REGISTER_COMPONENT(Splash) { r.method("LoadStartup", &Splash::LoadStartup); }
+REGISTER_COMPONENT(Splash) {}
 
 void Splash::Awake() {
   if (!MenuFlow::Scenes()) SceneManager::LoadScene(kStartupIndex);
@@ -16,7 +16,7 @@ void Splash::Awake() {
 void Splash::Start() {
   if (!MenuFlow::Scenes()) return;
   GameManager::SharedObject().isQuickMatch = true;
-  Invoke("LoadStartup", kShown);
+  Invoke<&Splash::LoadStartup>(kShown);
 }
 
 void Splash::LoadStartup() { SceneManager::LoadScene(kStartupIndex); }

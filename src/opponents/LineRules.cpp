@@ -1,5 +1,6 @@
 #include "opponents/LineRules.h"
 
+#include "content/PitchDims.h"
 #include "opponents/AI_DefenderScript.h"
 #include "opponents/AI_MidfielderScript.h"
 #include "opponents/AI_Striker.h"
@@ -93,7 +94,7 @@ constinit const LineRules kMidfielderLine{
 // close in; they take the restart pass, softer for a scene's first one.
 constinit const LineRules kStrikerLine{
     .supportZone = {-30, 30},
-    .chaseZone = {-55, 0},
+    .chaseZone = {-content::PitchDims::HalfLength, 0},
     .supportShiftsWithPossession = true,
     .supportFactor = 0.7f,
     .chaseFactor = 0.65f,

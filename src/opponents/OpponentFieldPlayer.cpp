@@ -1,6 +1,8 @@
 #include "opponents/OpponentFieldPlayer.h"
 
 #include "audio/AudioManager.h"
+#include "content/MatchTags.h"
+#include "content/PitchDims.h"
 #include "match/GameManager.h"
 #include "match/MatchSettings.h"
 #include "match/ShotStats.h"
@@ -11,6 +13,7 @@
 #include "platform/core/Time.h"
 #include "platform/physics/Rigidbody.h"
 #include "throwins/HandOver.h"
+#include "throwins/OpponentFoulHandler.h"
 
 using namespace platform;
 using steering::HeadingTo;
@@ -28,11 +31,10 @@ constexpr float kSupportArrived = 2;
 constexpr float kChaseArrived = 0.4f;
 constexpr float kCarryArrived = 0.5f;
 constexpr float kTurnThrottle = 0.3f;     // support and chase re-aim at most this often
-constexpr float kTouchlineZ = 37;         // support targets stay strictly inside
+constexpr float kTouchlineZ = content::PitchDims::HalfWidth - 0.5f;  // support targets stay strictly inside
 constexpr float kTackleHold = 5;          // timeToPass after a tackle
 constexpr float kWindUp = 0.3f;           // pass and shot, clip to impulse
 constexpr float kBackStepSpeed = 2;
-const char* const kThrowInHandler = "OpponentFoulHandler";
 
 void PlayKickSound() {
   if (AudioManager::au) AudioManager::au->PlayKickSound();
@@ -49,7 +51,7 @@ void Kick(BallScript& ball, float impulse) {
 void OpponentFieldPlayer::Start() {
   InitialPosition = transform()->position();
   targetPosition = InitialPosition;
-  FootBall = FindWithTag("TheSoccerBall");
+  FootBall = FindWithTag(match_tags::kBall);
   FootBallScript = FootBall ? FootBall->GetComponent<BallScript>() : nullptr;
   ClaimSlot();
   FillLists();
@@ -90,7 +92,7 @@ void OpponentFieldPlayer::Update() {
   if (throwins::FoulPending()) {
     // The throw-in handler takes over until the flags clear; without one the
     // player stands like the other lines.
-    if (!(rules_.handsOverThrowIn && throwins::HandOver(*this, kThrowInHandler))) HoldForSetPiece();
+    if (!(rules_.handsOverThrowIn && throwins::HandOver<OpponentFoulHandler>(*this))) HoldForSetPiece();
     return;
   }
   Transform* self = transform();

@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "content/ClipNames.h"
 #include "match/BallScript.h"
 #include "opponents/LineRules.h"
 #include "platform/core/Component.h"
@@ -57,12 +58,12 @@ class OpponentFieldPlayer : public platform::Component {
   // The slot this player holds (0-based), or -1.
   int claimedSlot() const { return claimedSlot_; }
 
-  static constexpr const char* kRun = "corriendo";
-  static constexpr const char* kIdle = "reposo";
-  static constexpr const char* kShot = "tiro";
-  static constexpr const char* kPass = "pase";
-  static constexpr const char* kTackled = "entrada";
-  static constexpr const char* kBackStep = "pasos_atras";
+  static constexpr const char* kRun = clip_names::kRun;
+  static constexpr const char* kIdle = clip_names::kIdle;
+  static constexpr const char* kShot = clip_names::kShot;
+  static constexpr const char* kPass = clip_names::kPass;
+  static constexpr const char* kTackled = clip_names::kTackled;
+  static constexpr const char* kBackStep = clip_names::kBackStep;
 
  protected:
   explicit OpponentFieldPlayer(const LineRules& rules) : rules_(rules) {}

@@ -1,5 +1,6 @@
 #include "players/Player.h"
 
+#include "content/MatchTags.h"
 #include "match/GameManager.h"
 #include "match/InitGame.h"
 #include "match/MatchSettings.h"
@@ -12,15 +13,12 @@
 #include "platform/input/Gamepad.h"
 #include "platform/input/Input.h"
 #include "throwins/HandOver.h"
+#include "throwins/PlayerFoulHandler.h"
 
 using namespace platform;
 
 namespace {
-// The throw-in handler is another subsystem's: it is looked up by its
-// registered name so this side needs none of its code.
-const char* const kThrowInHandler = "PlayerFoulHandler";
 const char* const kPlayerTag = "Player";
-const char* const kBallTag = "TheSoccerBall";
 const char* const kHighlightName = "Highlight";
 // Where every player heads once the match is over.
 const Vector3 kFullTimeSpot{-8.4f, 1, 2.6f};
@@ -70,7 +68,7 @@ void Player::Start() {
   ChooseHome();
 
   if (GameObject* h = Find(kHighlightName)) highlight = h->transform();
-  if (GameObject* b = FindWithTag(kBallTag)) {
+  if (GameObject* b = FindWithTag(match_tags::kBall)) {
     theBall = b;
     theBallScript = b->GetComponent<BallScript>();
   }
@@ -119,7 +117,7 @@ void Player::Update() {
   }
   // A throw-in is the handler's; without one this player waits it out.
   if (throwins::FoulPending()) {
-    throwins::HandOver(*this, kThrowInHandler);
+    throwins::HandOver<PlayerFoulHandler>(*this);
     return;
   }
   BallScript* ball = theBallScript.get();

@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "content/ClipNames.h"
 #include "match/BallScript.h"
 #include "platform/core/Component.h"
 #include "platform/core/Fields.h"
@@ -76,11 +77,11 @@ class Player final : public platform::Component {
   static constexpr float kPassImpulsePerMetre = 95;
   static constexpr float kShootAbove = 0.5f;  // a key charge above this shoots, else passes
 
-  static constexpr const char* kRun = "corriendo";
-  static constexpr const char* kIdle = "reposo";
-  static constexpr const char* kShot = "tiro";
-  static constexpr const char* kPass = "pase";
-  static constexpr const char* kTackled = "entrada";
+  static constexpr const char* kRun = clip_names::kRun;
+  static constexpr const char* kIdle = clip_names::kIdle;
+  static constexpr const char* kShot = clip_names::kShot;
+  static constexpr const char* kPass = clip_names::kPass;
+  static constexpr const char* kTackled = clip_names::kTackled;
 
  private:
   // Control of the controllable player, in frame order.

@@ -1,5 +1,6 @@
 #include "players/Playernew.h"
 
+#include "content/MatchTags.h"
 #include "match/GameManager.h"
 #include "match/MatchSettings.h"
 #include "platform/anim/Animation.h"
@@ -11,13 +12,12 @@
 #include "platform/input/Input.h"
 #include "players/Player.h"
 #include "throwins/HandOver.h"
+#include "throwins/PlayerFoulHandler.h"
 
 using namespace platform;
 
 namespace {
-const char* const kThrowInHandler = "PlayerFoulHandler";
 const char* const kPlayerTag = "Player";
-const char* const kBallTag = "TheSoccerBall";
 const char* const kHighlightName = "Highlight";
 constexpr float kHighlightHeight = 0.01f;
 
@@ -70,7 +70,7 @@ void Playernew::Start() {
   tackleRange = kTackleRange * match_settings::Scale().tackleReach;
   initialPosition = targetPosition = transform()->position();
   if (GameObject* h = Find(kHighlightName)) highlight = h->transform();
-  if (GameObject* b = FindWithTag(kBallTag)) {
+  if (GameObject* b = FindWithTag(match_tags::kBall)) {
     theBall = b;
     theBallScript = b->GetComponent<BallScript>();
   }
@@ -103,8 +103,7 @@ void Playernew::HandOverThrowIn() {
   Player* field = GetComponent<Player>();
   if (!field) return;
   field->setEnabled(false);
-  for (Component* c : gameObject()->GetComponents<Component>())
-    if (c->typeName() == kThrowInHandler) c->setEnabled(true);
+  for (PlayerFoulHandler* handler : gameObject()->GetComponents<PlayerFoulHandler>()) handler->setEnabled(true);
 }
 
 void Playernew::Update() {

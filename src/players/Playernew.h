@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "content/ClipNames.h"
 #include "match/BallScript.h"
 #include "platform/core/Component.h"
 #include "platform/core/Fields.h"
@@ -81,11 +82,11 @@ class Playernew final : public platform::Component {
   static constexpr float kPassImpulsePerMetre = 95;
   static constexpr const char* kPassKey = "p";
 
-  static constexpr const char* kRun = "corriendo";
-  static constexpr const char* kIdle = "reposo";
-  static constexpr const char* kShot = "tiro";
-  static constexpr const char* kPass = "pase";
-  static constexpr const char* kTackled = "entrada";
+  static constexpr const char* kRun = clip_names::kRun;
+  static constexpr const char* kIdle = clip_names::kIdle;
+  static constexpr const char* kShot = clip_names::kShot;
+  static constexpr const char* kPass = clip_names::kPass;
+  static constexpr const char* kTackled = clip_names::kTackled;
 
  private:
   void HandOverThrowIn();

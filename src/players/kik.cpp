@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "audio/AudioManager.h"
+#include "content/MatchTags.h"
 #include "platform/anim/Animation.h"
 #include "platform/core/Registry.h"
 #include "platform/core/Runtime.h"
@@ -16,7 +17,7 @@ REGISTER_COMPONENT(kik) {
 }
 
 void kik::Start() {
-  if (GameObject* b = FindWithTag("TheSoccerBall")) {
+  if (GameObject* b = FindWithTag(match_tags::kBall)) {
     theBall = b;
     theBallScript = b->GetComponent<BallScript>();
   }

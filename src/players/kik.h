@@ -1,4 +1,5 @@
 #pragma once
+#include "content/ClipNames.h"
 #include "match/BallScript.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
@@ -18,7 +19,7 @@ class kik final : public platform::Component {
   static constexpr float kShotImpulse = 5000;
   static constexpr float kShotLift = 15;  // degrees at full charge
   static constexpr float kWeakestShot = 0.3f;
-  static constexpr const char* kShot = "tiro";
+  static constexpr const char* kShot = clip_names::kShot;
 
   platform::Sequence KickTheBall();
 

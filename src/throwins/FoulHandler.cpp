@@ -1,5 +1,6 @@
 #include "throwins/FoulHandler.h"
 
+#include "content/MatchTags.h"
 #include "match/GameManager.h"
 #include "platform/anim/Animation.h"
 #include "platform/core/Runtime.h"
@@ -31,7 +32,7 @@ void FoulHandler::OnEnable() { PoseEveryFrame(gameObject(), true); }
 void FoulHandler::OnDisable() { PoseEveryFrame(gameObject(), false); }
 
 void FoulHandler::FindBall() {
-  FootBall = FindWithTag(kBallTag);
+  FootBall = FindWithTag(match_tags::kBall);
   ballScript = FootBall ? FootBall->GetComponent<BallScript>() : nullptr;
 }
 

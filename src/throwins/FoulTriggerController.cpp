@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "content/MatchTags.h"
 #include "goalkeepers/KeeperSwitch.h"
 #include "match/GameManager.h"
 #include "match/ShotStats.h"
@@ -18,13 +19,13 @@ using namespace throwins;
 REGISTER_COMPONENT(FoulTriggerController) { r.field("ballScript", &FoulTriggerController::ballScript); }
 
 void FoulTriggerController::Start() {
-  GameObject* ball = FindWithTag(kBallTag);
+  GameObject* ball = FindWithTag(match_tags::kBall);
   ballScript = ball ? ball->GetComponent<BallScript>() : nullptr;
 }
 
 void FoulTriggerController::OnTriggerEnter(Collider& other) {
   // Out near a corner the ball may cross the goal line first: one restart per ball out.
-  if (!other.gameObject()->CompareTag(kBallTag) || FoulPending() || GoalKickPending()) return;
+  if (!other.gameObject()->CompareTag(match_tags::kBall) || FoulPending() || GoalKickPending()) return;
   // Triggers reach disabled components too, which have not started.
   if (!ballScript) ballScript = other.gameObject()->GetComponent<BallScript>();
   BallScript* ball = ballScript.get();

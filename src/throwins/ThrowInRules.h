@@ -4,12 +4,14 @@
 // and how far the human thrower may turn.
 #include <array>
 
+#include "content/ClipNames.h"
+#include "content/PitchDims.h"
 #include "platform/math/Math.h"
 
 namespace throwins {
 
-constexpr float kTouchlineZ = 37.5f;
-constexpr float kThrowInLimitX = 54.5f;  // a throw-in spot stays this far inside the goal lines
+constexpr float kTouchlineZ = content::PitchDims::HalfWidth;
+constexpr float kThrowInLimitX = content::PitchDims::HalfLength - 0.5f;  // a throw-in spot stays this far inside the goal lines
 constexpr float kWindUp = 0.56f;       // seconds from the throw's start to the ball leaving
 constexpr float kThrowSpeed = 15;      // units per second along the thrower's facing
 constexpr float kAutoThrowAfter = 5;   // seconds the human thrower may hold the ball
@@ -17,10 +19,9 @@ constexpr float kTurnSpeed = 40;       // degrees per second while aiming
 constexpr float kStickDeadZone = 0.2f;
 constexpr float kOnTheSpot = 0.5f;     // the computer thrower is moved only when further away
 
-constexpr const char* kBallTag = "TheSoccerBall";
 constexpr const char* kPlayerTag = "Player";
-constexpr const char* kThrowClip = "saque_banda";
-constexpr const char* kIdleClip = "reposo";
+constexpr const char* kThrowClip = clip_names::kThrowIn;
+constexpr const char* kIdleClip = clip_names::kIdle;
 
 // +1 when the spot is on the z < 0 touchline, else -1: from the line into the pitch.
 inline float IntoPitch(platform::Vector3 foul) { return foul.z < 0 ? 1.0f : -1.0f; }

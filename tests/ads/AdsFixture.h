@@ -1,6 +1,6 @@
 #pragma once
 // The ad service on its own object with the shipped settings file, or a
-// variant of it written to a scratch folder; frames at 1/60 s.
+// variant of it written to a scratch folder, on the game fixture's frames.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -21,21 +21,16 @@
 #include "platform/input/Input.h"
 #include "platform/ui/Canvas.h"
 
-class AdsTest : public ::testing::Test {
+class AdsTest : public gametest::GameFixture {
  protected:
-  static constexpr float kDt = 1.0f / 60;
-
   void SetUp() override {
-    gametest::FreshRuntime(kDt, 1280, 720, false);
-    savedRoot_ = platform::Runtime::Get().assetRoot;
-    platform::Runtime::Get().assetRoot = PITCHSIDE_BINARY_DIR "/assets";
+    GameFixture::SetUp();
     std::string pattern = (std::filesystem::temp_directory_path() / "ads_test_XXXXXX").string();
     ASSERT_NE(mkdtemp(pattern.data()), nullptr);
     dir_ = pattern;
   }
   void TearDown() override {
-    platform::Runtime::Get().Reset();
-    platform::Runtime::Get().assetRoot = savedRoot_;
+    GameFixture::TearDown();
     std::filesystem::remove_all(dir_);
   }
 
@@ -67,14 +62,10 @@ class AdsTest : public ::testing::Test {
   // A started service whose networks have answered.
   AdsManager* Ready(const std::string& settings = "") {
     Make(settings.empty() ? Quiet() : settings);
-    Seconds(1.5f);
+    Run(1.5f);
     return ads;
   }
 
-  void Frames(int n = 1) {
-    for (int i = 0; i < n; ++i) platform::Runtime::Get().Frame(kDt);
-  }
-  void Seconds(float s) { Frames(static_cast<int>(s / kDt + 0.5f)); }
 
   // A finger on the centre of a visible overlay object, lifted on the next frame.
   bool Tap(const std::string& objectName) {
@@ -115,5 +106,4 @@ class AdsTest : public ::testing::Test {
 
   AdsManager* ads = nullptr;
   std::filesystem::path dir_;
-  std::string savedRoot_;
 };

@@ -22,20 +22,20 @@ TEST_F(AdsTest, TheConsentFormShowsOnceAndItsAnswerIsKept) {
     platform::Runtime::Get().Reset();
     gametest::FreshRuntime(kDt, 1280, 720, false);
     Make(WriteSettings(OnThisDevice()));
-    Seconds(0.4f);
+    Run(0.4f);
     EXPECT_FALSE(Overlay::ConsentFormUp()) << "asked after half a second";
-    Seconds(1);
+    Run(1);
     ASSERT_TRUE(Overlay::ConsentFormUp()) << c.button;
     EXPECT_TRUE(platform::Application::framesHeld());
     EXPECT_FALSE(platform::Application::paused()) << "a dialog, not an absence";
     float t = platform::Time::time();
-    Seconds(1);
+    Run(1);
     EXPECT_EQ(platform::Time::time(), t) << "the game waits for the answer";
     EXPECT_TRUE(ads->interstitial) << "the networks did not wait for consent";
     ASSERT_TRUE(Tap(c.button));
     EXPECT_FALSE(Overlay::ConsentFormUp());
     EXPECT_EQ(Consent::storedAnswer(), c.stored);
-    Seconds(1.5f);
+    Run(1.5f);
     EXPECT_FALSE(Overlay::ConsentFormUp()) << "loaded again, not shown: consent is no longer required";
     EXPECT_TRUE(Errors().empty());
 
@@ -45,7 +45,7 @@ TEST_F(AdsTest, TheConsentFormShowsOnceAndItsAnswerIsKept) {
     gametest::FreshRuntime(kDt, 1280, 720, false);
     platform::SettingsStore::Current().SetInt(Consent::kStoreKey, kept["int"][Consent::kStoreKey].get<int>());
     Make(WriteSettings(OnThisDevice()));
-    Seconds(2);
+    Run(2);
     EXPECT_FALSE(Overlay::ConsentFormUp()) << c.button;
   }
 }
@@ -57,13 +57,13 @@ TEST_F(AdsTest, NoFormOffTheTestDevicesOrWithoutOne) {
   platform::Runtime::Get().Reset();
   gametest::FreshRuntime(kDt, 1280, 720, false);
   Make(WriteSettings(OnThisDevice({{"networks", {{"first", {{"answer", "null"}}}}}})));
-  Seconds(2);
+  Run(2);
   EXPECT_FALSE(Overlay::ConsentFormUp()) << "no form is available";
 }
 
 TEST_F(AdsTest, AConsentUpdateErrorGoesToTheErrorLogAndEndsTheStep) {
   Make(WriteSettings(OnThisDevice({{"networks", {{"first", {{"answer", "fail"}}}}}})));
-  Seconds(2);
+  Run(2);
   EXPECT_EQ(LoggedStarting("Consent information update failed: ", true), 1);
   EXPECT_FALSE(Overlay::ConsentFormUp());
   EXPECT_FALSE(platform::Application::framesHeld());

@@ -35,7 +35,7 @@ TEST_F(AdsTest, AnInterstitialPausesTheGameUntilItsCloseButtonIsPressed) {
   EXPECT_FALSE(AdsManager::OpenAppPause) << "the resume after our own ad clears it";
   EXPECT_EQ(Logged("App open ad full screen content opened."), 0) << "and shows no app-open ad";
   EXPECT_EQ(platform::Time::timeScale(), 0);
-  Seconds(1);
+  Run(1);
   ASSERT_NE(ads->interstitial, nullptr);
   EXPECT_TRUE(ads->interstitial->CanShowAd());
 }
@@ -96,7 +96,7 @@ TEST_F(AdsTest, TouchesReachOnlyTheAdWhileItIsUp) {
 
 TEST_F(AdsTest, ShowInterstitailWhenNotReadyLogsAndLoadsAnother) {
   Make(Quiet());
-  Seconds(0.3f);  // the network is up, the interstitial still on its way
+  Run(0.3f);  // the network is up, the interstitial still on its way
   ads->ShowInterstitail();
   EXPECT_EQ(Logged("Interstitial ad is not ready yet."), 1);
   EXPECT_EQ(Logged("Loading interstitial ad."), 2);
@@ -114,7 +114,7 @@ TEST_F(AdsTest, ShowadsFallsBackToTheSecondNetwork) {
   EXPECT_EQ(Logged("Loading interstitial ad."), 1) << "showads reloads nothing";
   ASSERT_TRUE(Tap("Ad Close"));
   EXPECT_EQ(Logged("Orvane Ads Int Ad Completed"), 1);
-  Seconds(1);
+  Run(1);
   EXPECT_EQ(Logged("Orvane Ads simple Loaded"), 2) << "loaded again after the show";
   // Nothing loaded anywhere: the call logs and the game goes on.
   ads->showads();
@@ -125,14 +125,29 @@ TEST_F(AdsTest, ShowadsFallsBackToTheSecondNetwork) {
   EXPECT_FALSE(platform::Application::framesHeld());
 }
 
+// The networks answer between frames through a hook their module holds for
+// the process: a run that cleared the frame hooks must not take it from the
+// next one, since the engine's reset puts it back.
+TEST_F(AdsTest, TheNetworksStillAnswerAfterAnEarlierRunClearedTheFrameHooks) {
+  platform::Runtime::Get().hooks = {};
+  gametest::FreshRuntime(kDt, 1280, 720, false);
+  Ready();
+  EXPECT_EQ(Logged("Orvane Ads simple Loaded"), 1);
+  ads->ShowInterstitail();
+  Frames();
+  EXPECT_TRUE(Up());
+  ASSERT_TRUE(Tap("Ad Close"));
+  EXPECT_FALSE(Up());
+}
+
 TEST_F(AdsTest, ARewardedAdCreditsOnceAfterItsCountdown) {
   Ready();
   ads->ShowRewardBasedVideo();
   EXPECT_EQ(Logged("Showing rewarded ad."), 1);
-  Seconds(2);
+  Run(2);
   EXPECT_FALSE(Overlay::Closable()) << "no close before the countdown";
   EXPECT_FALSE(Tap("Ad Close"));
-  Seconds(3.2f);
+  Run(3.2f);
   EXPECT_TRUE(Overlay::Closable());
   EXPECT_EQ(Logged("Rewarded ad granted a reward: 10 coins"), 1);
   EXPECT_EQ(SavedKeys::TotalCash.Get(), AdsManager::kReward);
@@ -150,9 +165,9 @@ TEST_F(AdsTest, TheSecondNetworksRewardedAdCreditsSkippedOrComplete) {
   for (float watch : {2.8f, 5.2f}) {
     ads->ShowRewardBasedVideo();
     ASSERT_TRUE(Up());
-    Seconds(watch);
+    Run(watch);
     ASSERT_TRUE(Tap("Ad Close")) << watch;
-    Seconds(1);
+    Run(1);
   }
   EXPECT_EQ(Logged("Orvane Ads Rewarded Ad Completed"), 2);
   EXPECT_EQ(SavedKeys::TotalCash.Get(), 2 * AdsManager::kReward);
@@ -198,7 +213,7 @@ TEST_F(AdsTest, ClosingAnAppOpenAdDoesNotShowAnother) {
   SetAway(Away::Window, true);  // and the window goes away while it is up
   ASSERT_TRUE(Tap("Ad Close"));
   EXPECT_EQ(Logged("App open ad full screen content closed."), 1);
-  Seconds(1);
+  Run(1);
   ASSERT_TRUE(ads->IsAppOpenAdAvailable()) << "the reload has answered";
   SetAway(Away::Window, false);
   Frames(3);
@@ -214,7 +229,7 @@ TEST_F(AdsTest, ClosingAnAppOpenAdDoesNotShowAnother) {
 
 TEST_F(AdsTest, ShowOpenAdLogsWhenNotReady) {
   Make(Quiet({{"networks", {{"first", {{"answer", "nofill"}}}}}}));
-  Seconds(1);
+  Run(1);
   ads->ShowOpenAd();
   EXPECT_EQ(Logged("<color=red>App open ad is not ready yet.</color>"), 1);
   EXPECT_FALSE(Up());
@@ -224,7 +239,7 @@ TEST_F(AdsTest, ShowOpenAdLogsWhenNotReady) {
 // bounded number of times, each try logged.
 TEST_F(AdsTest, AFailedSecondNetworkIsRetriedABoundedNumberOfTimes) {
   Ready(Quiet({{"networks", {{"second", {{"answer", "fail"}, {"latency", 0.1}}}}}, {"initRetries", 3}}));
-  Seconds(3);
+  Run(3);
   EXPECT_EQ(LoggedStarting("Orvane Ads Initialization Failed: Internal - "), 4);
   for (int n = 1; n <= 3; ++n) EXPECT_EQ(Logged("Orvane Ads Initialization retry " + std::to_string(n) + " of 3"), 1);
   EXPECT_EQ(Logged("Orvane Ads Initialization given up after 3 retries"), 1);

@@ -89,7 +89,7 @@ TEST_F(AdsTest, ABadOrMissingSettingsFileGivesTestModeAndOneError) {
     EXPECT_NE(errors[0].find(c.mentions), std::string::npos) << errors[0];
     EXPECT_TRUE(ads->istest);
     EXPECT_EQ(ads->InterstitialId, "pitchside-test/interstitial");
-    Seconds(1.5f);
+    Run(1.5f);
     EXPECT_EQ(LoggedStarting("Interstitial ad loaded"), 1) << "ads still run, in test mode";
   }
 }
@@ -101,7 +101,7 @@ TEST_F(AdsTest, BannerOperationsLogAndShowOnlyWhatExists) {
   ads->showsmartBanner();
   EXPECT_EQ(Logged("Showing banner view."), 0);
   EXPECT_EQ(Logged("Showing Rect banner view."), 1) << "the rectangle's operations always log";
-  Seconds(1.5f);
+  Run(1.5f);
   ads->showBanner();
   EXPECT_TRUE(ads->bannerView->visible());
   EXPECT_EQ(Logged("Showing banner view."), 1);
@@ -134,7 +134,7 @@ TEST_F(AdsTest, RemoveadsLoadsNothingOfTheFirstNetworkAndSilencesTheSmallBanner)
   EXPECT_EQ(Logged("Hiding Rect banner view."), 1);
   // The menu's kick-off: not ready, and still nothing of the first network is loaded.
   ads->ShowInterstitail();
-  Seconds(1);
+  Run(1);
   EXPECT_EQ(Logged("Interstitial ad is not ready yet."), 1);
   EXPECT_EQ(Logged("Loading interstitial ad."), 0);
   // The second network is the fallback.

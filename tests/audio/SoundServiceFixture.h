@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "GameRuntime.h"
 #include "audio/AudioManager.h"
 #include "content/MatchArt.h"
 #include "platform/audio/AudioClip.h"
@@ -37,16 +38,11 @@ inline const SourceSlot kSourceSlots[] = {
     {"OnMatchStart", "crowd_ambience", &AudioManager::onMatchStart},
 };
 
-class SoundServiceFixture : public ::testing::Test {
+class SoundServiceFixture : public gametest::GameFixture {
  protected:
-  static constexpr float kDt = 1.0f / 60;
-
   void SetUp() override {
-    platform::Debug::SetEcho(false);
+    GameFixture::SetUp();
     platform::Runtime& rt = platform::Runtime::Get();
-    rt.Reset();
-    savedRoot_ = rt.assetRoot;
-    rt.assetRoot = PITCHSIDE_BINARY_DIR "/assets";
     ASSERT_TRUE(rt.loadBuildList());
     content::RegisterContentArt(content::CurrentSides());  // the menu's pictures, for scenes that load it
     platform::AudioClips::Forget();
@@ -57,10 +53,8 @@ class SoundServiceFixture : public ::testing::Test {
     platform::SettingsStore::SetCurrent(store_.get());
   }
   void TearDown() override {
-    platform::Runtime& rt = platform::Runtime::Get();
-    rt.Reset();
-    rt.assetRoot = savedRoot_;
-    rt.buildList.clear();
+    GameFixture::TearDown();
+    platform::Runtime::Get().buildList.clear();
     platform::AudioClips::Forget();
     store_.reset();
     std::filesystem::remove_all(dir_);
@@ -82,10 +76,6 @@ class SoundServiceFixture : public ::testing::Test {
     return service;
   }
 
-  void Frames(int n = 1) {
-    for (int i = 0; i < n; ++i) platform::Runtime::Get().Frame(kDt);
-  }
-
   // What the last flush left on disk.
   nlohmann::json StoredInts() const {
     std::ifstream in(dir_ / platform::SettingsStore::kFileName);
@@ -95,8 +85,5 @@ class SoundServiceFixture : public ::testing::Test {
   platform::SettingsStore& Store() { return *store_; }
 
   std::filesystem::path dir_;
-
- private:
-  std::string savedRoot_;
   std::unique_ptr<platform::SettingsStore> store_;
 };

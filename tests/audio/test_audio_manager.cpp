@@ -163,9 +163,9 @@ TEST_F(AudioManagerTest, TheFirstServiceIsTheOneEveryCallerReaches) {
 
 TEST_F(AudioManagerTest, TheMainMenuLoadsHalfASecondAfterTheFirstFrame) {
   MakeService();
-  Frames(29);  // 0.48 s
+  Run(0.48f);
   EXPECT_EQ(platform::SceneManager::ActiveSceneName(), "");
-  Frames(3);
+  Run(0.05f);
   EXPECT_EQ(platform::SceneManager::ActiveSceneName(), "MainMenu");
   EXPECT_NE(AudioManager::au.get(), nullptr) << "the service outlives the load";
 }

@@ -1,14 +1,14 @@
 #pragma once
 // A goal mouth built in code: the ball (rigid body, no gravity, the match
 // ball's mass) and keepers with the match scene's clip set, a hand tagged
-// "Hand" and their goal kick switched off. Frames are 1/64 s, so the game
-// clock sums exactly.
+// "Hand" and their goal kick switched off, on the game fixture's frames.
 #include <gtest/gtest.h>
 
 #include <ostream>
 #include <string>
 
 #include "GameExpect.h"
+#include "GameRuntime.h"
 #include "goalkeepers/GoalkeeperSave.h"
 #include "goalkeepers/OpponentGolie.h"
 #include "goalkeepers/OpponentGolieKick.h"
@@ -38,9 +38,8 @@ inline const char* KeeperName(Keeper k) {
 
 inline std::ostream& operator<<(std::ostream& os, Keeper k) { return os << KeeperName(k); }
 
-class KeeperFixture : public ::testing::Test {
+class KeeperFixture : public gametest::GameFixture {
  protected:
-  static constexpr float kDt = 1.0f / 64;
   static constexpr float kBallMass = 100;  // the match ball's: a goal kick leaves at the speed cap
   static constexpr float kBallRadius = 0.158f;
   static inline const platform::Vector3 kHumanSpot{-53.5f, 0, 0};
@@ -48,13 +47,7 @@ class KeeperFixture : public ::testing::Test {
   static inline const platform::Vector3 kMidfield{0, 0.11f, 0};  // far from both keepers
 
   void SetUp() override {
-    platform::Debug::SetEcho(false);
-    platform::Runtime& rt = platform::Runtime::Get();
-    rt.Reset();
-    platform::Debug::Clear();
-    savedRoot_ = rt.assetRoot;
-    rt.assetRoot = PITCHSIDE_SOURCE_DIR "/assets";
-    rt.hooks.animate = [] { platform::AnimationSystem::Advance(platform::Time::deltaTime()); };
+    GameFixture::SetUp();
     gm = &GameManager::SharedObject();
     ballObject = platform::CreateObject("Ball");
     ballObject->tag = "TheSoccerBall";
@@ -66,13 +59,6 @@ class KeeperFixture : public ::testing::Test {
     ballCollider->radius = kBallRadius;
     ball = ballObject->AddComponent<BallScript>();
   }
-  void TearDown() override {
-    platform::Runtime& rt = platform::Runtime::Get();
-    rt.Reset();
-    rt.hooks = {};
-    rt.assetRoot = savedRoot_;
-  }
-
   // A keeper as the match scene has it: the human one at -x facing +x, the
   // computer one at +x facing -x.
   GoalkeeperSave* AddKeeper(Keeper k) {
@@ -106,9 +92,6 @@ class KeeperFixture : public ::testing::Test {
   static GoalKick* KickOf(const platform::Component* c) { return c->gameObject()->GetComponent<GoalKick>(); }
   static platform::Vector3 Position(const platform::Component* c) { return c->transform()->position(); }
 
-  void Frames(int n = 1) {
-    for (int i = 0; i < n; ++i) platform::Runtime::Get().Frame(kDt);
-  }
   // Puts the game clock at `t`, past the ball's take-over windows.
   static void At(float t) { platform::Time::State().time = t; }
 
@@ -129,7 +112,4 @@ class KeeperFixture : public ::testing::Test {
   platform::Rigidbody* body = nullptr;
   platform::SphereCollider* ballCollider = nullptr;
   BallScript* ball = nullptr;
-
- private:
-  std::string savedRoot_;
 };

@@ -144,7 +144,7 @@ TEST_P(GoalKicks, AFrameThatCarriesTheClipPastTheEndGivesNoKick) {
   EXPECT_FALSE(kick->ballKicked);
   ExpectNear(BallPosition(), c.spot, 1e-5f);
   ExpectNear(body->velocity(), {0, 0, 0}, 1e-6f);
-  EXPECT_FALSE(kick->IsInvoking("StartPlay")) << "no kick, so play is not declared ready";
+  EXPECT_FALSE(kick->IsInvoking<&GoalKick::StartPlay>()) << "no kick, so play is not declared ready";
 }
 
 }  // namespace

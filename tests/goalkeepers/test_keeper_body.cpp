@@ -69,9 +69,7 @@ class KeeperBody : public ::testing::TestWithParam<ShotCase> {
   void TearDown() override {
     Runtime& rt = Runtime::Get();
     rt.Reset();
-    rt.hooks = {};
     world.reset();
-    Physics::ResetSettings();
     content::SetTeamsForTesting(std::nullopt);
   }
 

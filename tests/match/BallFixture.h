@@ -1,8 +1,9 @@
 #pragma once
 // A pitch with a ball (rigid body, possession record) and players built in
-// code; frames step at a fixed 1/60 s.
+// code, on the game fixture's frames.
 #include <gtest/gtest.h>
 
+#include "GameRuntime.h"
 #include "match/BallScript.h"
 #include "match/GameManager.h"
 #include "platform/core/Debug.h"
@@ -10,15 +11,10 @@
 #include "platform/core/Time.h"
 #include "platform/physics/Rigidbody.h"
 
-class BallFixture : public ::testing::Test {
- public:
-  static constexpr float kDt = 1.0f / 60;
-
+class BallFixture : public gametest::GameFixture {
  protected:
-
   void SetUp() override {
-    platform::Debug::SetEcho(false);
-    platform::Runtime::Get().Reset();
+    GameFixture::SetUp();
     gm = &GameManager::SharedObject();
     ballObject = platform::CreateObject("SoccerBall");
     ballObject->tag = "TheSoccerBall";
@@ -28,7 +24,6 @@ class BallFixture : public ::testing::Test {
     ball = ballObject->AddComponent<BallScript>();
     Frames();  // the ball's first frame: free, its starting spot taken
   }
-  void TearDown() override { platform::Runtime::Get().Reset(); }
 
   platform::Transform* AddPlayer(const std::string& name, const std::string& tag, platform::Vector3 at = {2, 0, 0},
                                  platform::Vector3 euler = {0, 0, 0}) {
@@ -37,9 +32,6 @@ class BallFixture : public ::testing::Test {
     go->transform()->setPosition(at);
     go->transform()->setEulerAngles(euler);
     return go->transform();
-  }
-  void Frames(int n = 1) {
-    for (int i = 0; i < n; ++i) platform::Runtime::Get().Frame(kDt);
   }
   // Puts the game clock at `t` without running a frame.
   static void At(float t) { platform::Time::State().time = t; }

@@ -49,7 +49,6 @@ class BallTuningTest : public ::testing::Test {
     Frames(30);  // settled on the grass
   }
   void TearDown() override {
-    Runtime::Get().hooks = {};
     Runtime::Get().Reset();
     world.reset();
   }

@@ -94,7 +94,7 @@ class MatchFlowTest : public ::testing::Test {
     sound = go->AddComponent<AudioManager>();
     for (size_t i = 0; i < sources.size(); ++i) sound->*slots[i].member = sources[i];
     platform::Scene::EnsureStarted(*sound);
-    sound->CancelInvoke("LoadMainMenu");
+    sound->CancelInvoke<&AudioManager::LoadMainMenu>();
     return sound;
   }
   bool Playing(platform::Ref<platform::AudioSource> AudioManager::*member) const {

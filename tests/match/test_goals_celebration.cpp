@@ -117,7 +117,7 @@ TEST_F(WarmUpKeys, EachKeyPicksOneBlend) {
     EXPECT_FLOAT_EQ(animator->GetFloat("warmup2"), values[1]);
     EXPECT_FLOAT_EQ(animator->GetFloat("warmup3"), values[2]);
   }
-  EXPECT_TRUE(controller->IsInvoking("Idle"));
+  EXPECT_TRUE(controller->IsInvoking<&animationControllernew::Idle>());
   for (const auto& e : platform::Debug::Entries()) EXPECT_FALSE(e.error) << e.text;
 }
 

@@ -2,7 +2,7 @@
 // The match HUD built in code: the Manager with its scoreboard (screen
 // labels and flags), the three panels (canvas labels and images), the radar
 // on its own object, and stand-in scenes to load so a button's scene change
-// shows as the loaded scene's name. Frames are 1/60 s on a 1280 x 720 screen.
+// shows as the loaded scene's name. On the game fixture's frames and screen.
 #include <unistd.h>
 #include <gtest/gtest.h>
 
@@ -29,25 +29,15 @@
 #include "platform/ui/ScreenElements.h"
 #include "platform/ui/UiSystem.h"
 
-class HudFixture : public ::testing::Test {
+class HudFixture : public gametest::GameFixture {
  protected:
-  static constexpr float kDt = 1.0f / 60;
-  static constexpr int kScreenW = 1280, kScreenH = 720;
-
   void SetUp() override {
-    using namespace platform;
-    gametest::FreshRuntime(kDt, kScreenW, kScreenH, false);
-    Runtime& rt = Runtime::Get();
-    savedRoot_ = rt.assetRoot;
+    GameFixture::SetUp();
     WriteStandInScenes();
     gm = &GameManager::SharedObject();
   }
   void TearDown() override {
-    platform::Runtime& rt = platform::Runtime::Get();
-    rt.Reset();
-    rt.hooks = {};
-    rt.assetRoot = savedRoot_;
-    platform::InputFeed::Reset();
+    GameFixture::TearDown();
     std::error_code ec;
     std::filesystem::remove_all(root_, ec);
   }
@@ -117,10 +107,6 @@ class HudFixture : public ::testing::Test {
     return platform::CreateObject("PauseOverlay")->AddComponent<PauseController>();
   }
 
-  void Frames(int n = 1) {
-    for (int i = 0; i < n; ++i) platform::Runtime::Get().Frame(kDt);
-  }
-
   static std::string Text(const platform::Ref<platform::GameObject>& label) {
     if (auto* t = label->GetComponent<platform::ScreenText>()) return t->text;
     if (auto* t = label->GetComponent<platform::ui::Text>()) return t->text;
@@ -155,6 +141,5 @@ class HudFixture : public ::testing::Test {
 
  private:
   std::filesystem::path root_;
-  std::string savedRoot_;
 };
 

@@ -3,7 +3,7 @@
 // gravity or physics steps, heavy enough that a full shot stays under the
 // speed cap, so velocity x mass reads back the impulse), the highlight, and
 // players with timing-only clips. Input goes through InputFeed as the app's
-// does; frames are 1/60 s.
+// does, on the game fixture's frames.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -22,16 +22,14 @@
 #include "platform/ui/UiSystem.h"
 #include "players/Player.h"
 
-class PlayerFixture : public ::testing::Test {
+class PlayerFixture : public gametest::GameFixture {
  protected:
-  static constexpr float kDt = 1.0f / 60;
   static constexpr float kBallMass = 1000;
-  static constexpr int kScreenW = 1280, kScreenH = 720;
   static inline const platform::Vector3 kCentre{0, 0.158f, 0};
 
   void SetUp() override {
     using namespace platform;
-    gametest::FreshRuntime(kDt, kScreenW, kScreenH, true);
+    GameFixture::SetUp();
     gm = &GameManager::SharedObject();
     gm->IsGameReady = true;
     gm->IsFirstHalf = true;
@@ -48,13 +46,6 @@ class PlayerFixture : public ::testing::Test {
     highlight = CreateObject("Highlight")->transform();
     Frames();  // the ball's first frame: it frees itself and takes its starting spot
   }
-  void TearDown() override {
-    platform::Runtime& rt = platform::Runtime::Get();
-    rt.Reset();
-    rt.hooks = {};
-    platform::InputFeed::Reset();
-  }
-
   // A human field player facing +x, with the five clips (timing only).
   Player* AddPlayer(platform::Vector3 at, PlayerType type = PlayerType::AttackerLeft, const std::string& name = "Human",
                     float yaw = 90) {
@@ -84,10 +75,6 @@ class PlayerFixture : public ::testing::Test {
   }
   void Give(Player* p) { ball->ownerPlayer = p->transform(); }
 
-  void Frames(int n = 1) {
-    for (int i = 0; i < n; ++i) platform::Runtime::Get().Frame(kDt);
-  }
-  void Run(float seconds) { Frames(static_cast<int>(seconds / kDt + 0.5f)); }
   // Frames until the ball has been let go (at most `limit`); false if it never was.
   bool RunUntilReleased(int limit = 120) {
     for (int i = 0; i < limit; ++i) {

@@ -169,7 +169,7 @@ TEST_F(PlayerButtonsTest, TheChargeBarRisesWithTheCharge) {
   Give(p);
   Frames();
   platform::InputFeed::KeyDown("space");
-  Frames(30);
+  Run(0.5f);
   ASSERT_NEAR(p->progress, 0.5f, 1e-4f);
   const float s = kScreenH / 640.0f;
   const platform::GuiPass::Record* group = nullptr;

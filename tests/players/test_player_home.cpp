@@ -4,6 +4,7 @@
 #include "match/PlayerPosition.h"
 #include "platform/core/Registry.h"
 #include "players/PlayerFixture.h"
+#include "throwins/PlayerFoulHandler.h"
 
 namespace {
 using platform::Vector3;
@@ -12,10 +13,15 @@ const Vector3 kKickOffSpot{-0.5f, 0, 0};
 const Vector3 kWaitSpot{-9.8f, 0, 0};
 
 // Stands in for the throw-in handler: it gives the field player back once
-// the foul flags are clear.
-class ThrowInStandIn : public platform::Component {
+// the foul flags are clear, and does nothing of a real throw.
+class ThrowInStandIn : public PlayerFoulHandler {
  public:
   int frames = 0;
+  void OnEnable() override {}
+  void OnDisable() override {}
+  void Start() override {}
+  void OnGUI() override {}
+  void OnDestroy() override {}
   void Update() override {
     ++frames;
     const GameManager& gm = GameManager::SharedObject();
@@ -119,9 +125,7 @@ TEST_F(PlayerHomeTest, AfterTheMatchEveryoneHeadsForTheSameSpot) {
 
 TEST_F(PlayerHomeTest, AThrowInHandsOverToTheHandlerAndBack) {
   Player* p = AddPlayer({-5, 0, 0});
-  static platform::ComponentType handlerType{"PlayerFoulHandler", nullptr, {}, {}};
-  auto* handler =
-      static_cast<ThrowInStandIn*>(p->gameObject()->attach(std::make_unique<ThrowInStandIn>(), &handlerType));
+  auto* handler = p->gameObject()->AddComponent<ThrowInStandIn>();
   handler->setEnabled(false);
   Frames();
   gm->OpponentMadeFoul = true;

@@ -34,8 +34,8 @@ struct ChargeCase {
 
 TEST_F(PlayerShotsTest, TheSpaceChargeDecidesBetweenPassAndShot) {
   const ChargeCase cases[] = {
-      {"0.4 s passes", 0.4f, false, 0},
-      {"0.8 s shoots with 0.8", 0.8f, true, 0.8f},
+      {"0.375 s passes", 0.375f, false, 0},
+      {"0.75 s shoots with 0.75", 0.75f, true, 0.75f},
       {"2 s shoots with the charge capped at 1", 2, true, 1},
   };
   for (const ChargeCase& c : cases) {

@@ -37,9 +37,7 @@ class PracticeGroundSceneTest : public ::testing::Test {
   void TearDown() override {
     platform::Runtime& rt = platform::Runtime::Get();
     rt.Reset();
-    rt.hooks = {};
     rt.assetRoot = savedRoot_;
-    platform::InputFeed::Reset();
     content::SetTeamsForTesting(std::nullopt);
   }
   static void Frames(int n) {

@@ -42,7 +42,6 @@ class StaminaSceneTest : public ::testing::Test {
   void TearDown() override {
     platform::Runtime& rt = platform::Runtime::Get();
     rt.Reset();
-    rt.hooks = {};
     rt.assetRoot = savedRoot_;
     content::SetTeamsForTesting(std::nullopt);
   }

@@ -1,26 +1,20 @@
 #pragma once
-// The utilities on a fresh runtime: a 1280x720 screen, frames fed through
-// the runtime with a chosen real frame time, and an empty settings store.
+// The utilities on the game fixture, with frames of a chosen real frame
+// time where a test needs one, and an empty settings store.
 #include <gtest/gtest.h>
 
 #include "GameRuntime.h"
 #include "platform/core/Runtime.h"
 #include "platform/input/Input.h"
 
-class UtilFixture : public ::testing::Test {
+class UtilFixture : public gametest::GameFixture {
  protected:
-  static constexpr float kDt = 1.0f / 60;
-  void SetUp() override { gametest::FreshRuntime(kDt, 1280, 720, false); }
-  void TearDown() override {
-    platform::Runtime& rt = platform::Runtime::Get();
-    rt.Reset();
-    rt.hooks = {};
-    platform::InputFeed::Reset();
-  }
+  using GameFixture::Frames;
   // Frames of `dt` real seconds each (the input's frame time follows).
-  void Frames(int n, float dt = kDt) {
+  void Frames(int n, float dt) {
     platform::Runtime& rt = platform::Runtime::Get();
     rt.hooks.pollInput = [dt] { platform::InputFeed::BeginFrame(dt); };
     for (int i = 0; i < n; ++i) rt.Frame(dt);
+    rt.hooks.pollInput = [] { platform::InputFeed::BeginFrame(kDt); };
   }
 };

@@ -28,11 +28,9 @@ class CaptureScreenshotTest : public UtilFixture {
                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(dataDir);
     fs::create_directories(dataDir);
-    savedDataDir = platform::Application::dataDir();
     platform::Application::SetDataDir(dataDir.string());
   }
   void TearDown() override {
-    platform::Application::SetDataDir(savedDataDir);
     std::error_code ec;
     fs::remove_all(dataDir, ec);
     UtilFixture::TearDown();
@@ -44,7 +42,6 @@ class CaptureScreenshotTest : public UtilFixture {
     return c;
   }
   fs::path dataDir;
-  std::string savedDataDir;
 };
 
 TEST_F(CaptureScreenshotTest, TheDefaultFolderIsMadeInTheDataDir) {

@@ -80,7 +80,7 @@ TEST_F(ShareAndRateTest, SharingCopiesAtTheEndOfTheFrameAndSaysSo) {
   for (const auto& r : platform::GuiPass::Records()) drawn |= r.text == ShareAndRate::kCopiedNotice;
   EXPECT_TRUE(drawn);
   platform::Time::setTimeScale(0);
-  Frames(static_cast<int>(ShareAndRate::kNoticeSeconds * 60) + 2);
+  Frames(static_cast<int>(ShareAndRate::kNoticeSeconds / kDt) + 2);
   EXPECT_EQ(sharer->notice(), "");
 }
 

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/EngineContext.h"
 #include "platform/core/Statics.h"
 #include "platform/core/Time.h"
 
@@ -23,10 +24,7 @@ struct State {
   bool answerFromCommandLine = false;
   std::string mode = "fill";
 };
-State& S() {
-  static State s;
-  return s;
-}
+State& S() { return EngineContext::Get().state<State>(); }
 std::vector<std::function<void()>>& Resets() {
   static std::vector<std::function<void()>> r;
   return r;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/core/Application.h"
+#include "platform/core/EngineContext.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Registry.h"
 #include "platform/core/Runtime.h"
@@ -31,6 +32,13 @@ void AdView::RefuseConsent() {
 }
 
 namespace {
+void InstallBetweenFrames() {
+  Runtime::Get().hooks.betweenFrames = [] {
+    Overlay::Tick();
+    DeliverDue();
+  };
+}
+
 const bool kView = [] {
   RegisterComponent<AdView>("AdView")
       .method("CloseAd", &AdView::CloseAd)
@@ -46,11 +54,10 @@ const bool kView = [] {
                           {"consentForm", Overlay::ConsentFormUp()},
                           {"pending", PendingCount()}};
   });
-  // Between frames, held ones too: countdowns and the back key, then the networks' answers.
-  Runtime::Get().hooks.betweenFrames = [] {
-    Overlay::Tick();
-    DeliverDue();
-  };
+  // Between frames, held ones too: countdowns and the back key, then the
+  // networks' answers. Held for the process: every reset puts it back.
+  InstallBetweenFrames();
+  EngineContext::AddReset("ad delivery", InstallBetweenFrames);
   return true;
 }();
 
@@ -71,10 +78,7 @@ struct Live {
   Ref<GameObject> consent;
   std::function<void(bool)> answered;
 };
-Live& L() {
-  static Live l;
-  return l;
-}
+Live& L() { return EngineContext::Get().state<Live>(); }
 
 RectTransform* Rt(GameObject* go, Vector2 aMin, Vector2 aMax, Vector2 pivot, Vector2 pos, Vector2 size) {
   auto* rt = go->GetComponent<RectTransform>();

@@ -4,6 +4,7 @@
 
 #include "platform/ads/AdOverlay.h"
 #include "platform/ads/UnitAds.h"
+#include "platform/core/EngineContext.h"
 #include "platform/core/Time.h"
 #include "platform/services/Web.h"
 
@@ -14,10 +15,7 @@ struct State {
   std::set<std::string> loaded, rewarded;
   std::set<Listener*> listeners;
 };
-State& P() {
-  static State s;
-  return s;
-}
+State& P() { return EngineContext::Get().state<State>(); }
 const bool kReset = [] {
   AddReset([] { P() = State{}; });
   return true;

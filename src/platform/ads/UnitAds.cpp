@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/EngineContext.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
 #include "platform/services/Web.h"
@@ -15,10 +16,7 @@ struct UnitState {
   // Consent as the last update found it.
   bool updated = false, formAvailable = false, eea = false;
 };
-UnitState& U() {
-  static UnitState s;
-  return s;
-}
+UnitState& U() { return EngineContext::Get().state<UnitState>(); }
 const bool kReset = [] {
   AddReset([] { U() = UnitState{}; });
   return true;

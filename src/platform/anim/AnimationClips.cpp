@@ -8,6 +8,7 @@
 
 #include "platform/core/Assets.h"
 #include "platform/core/Debug.h"
+#include "platform/core/EngineContext.h"
 #include "platform/core/Runtime.h"
 
 namespace platform {
@@ -101,10 +102,7 @@ struct Library {
   std::map<std::string, std::shared_ptr<const AnimationClipSet>> sets;
   std::set<std::string> failed;  // reported once each
 };
-Library& Lib() {
-  static Library lib;
-  return lib;
-}
+Library& Lib() { return EngineContext::Get().state<Library>(); }
 
 const bool kRegistered = [] {
   Assets::RegisterKind("anim", [](const std::string& id) { return AnimationClips::Exists(id); });

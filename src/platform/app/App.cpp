@@ -298,8 +298,7 @@ class AppRun {
     for (auto it = started_.rbegin(); it != started_.rend(); ++it)
       if ((*it)->stop) (*it)->stop();
     started_.clear();
-    Runtime::Get().Reset();
-    Runtime::Get().hooks.pollInput = nullptr;  // it holds this run
+    Runtime::Get().Reset();  // the frame hooks too: the input hook holds this run
     if (window_) window_->close();
     trace_.reset();
     store_.reset();

@@ -11,6 +11,7 @@
 
 #include "platform/core/Assets.h"
 #include "platform/core/Debug.h"
+#include "platform/core/EngineContext.h"
 #include "platform/core/Runtime.h"
 
 namespace platform {
@@ -83,10 +84,10 @@ bool OggLength(const std::string& path, float* seconds, std::string* error) {
 
 // Every clip read so far by its path, including failures (null), so a
 // missing sound is reported once rather than on every kick.
-std::map<std::string, std::shared_ptr<const AudioClip>>& Cache() {
-  static std::map<std::string, std::shared_ptr<const AudioClip>> cache;
-  return cache;
-}
+struct ClipCache {
+  std::map<std::string, std::shared_ptr<const AudioClip>> clips;
+};
+std::map<std::string, std::shared_ptr<const AudioClip>>& Cache() { return EngineContext::Get().state<ClipCache>().clips; }
 
 std::shared_ptr<const AudioClip> Read(const std::string& id) {
   std::string path = FindFile(id);

@@ -7,9 +7,10 @@
 
 namespace platform::Application {
 namespace {
+constexpr const char* kDefaultDataDir = ".";
 bool gQuit = false;
 bool gHeadless = true;
-std::string gDataDir = ".";
+std::string gDataDir = kDefaultDataDir;
 unsigned gAway = 0;
 bool gDelivered = false;  // the paused state components last heard
 bool gModal = false;
@@ -46,7 +47,13 @@ void DeliverPause() {
 
 namespace {
 const bool kReset = [] {
-  EngineContext::AddReset("app pause", [] { ResetPause(); });
+  // A fresh run has asked for no quit and writes where a run starts writing
+  // until it is told otherwise.
+  EngineContext::AddReset("application", [] {
+    ResetPause();
+    gQuit = false;
+    gDataDir = std::string(kDefaultDataDir);  // a move: g++ 12 warns falsely on assigning the literal
+  });
   return true;
 }();
 }  // namespace

@@ -55,6 +55,12 @@ bool Component::IsInvoking(const std::string& method) const {
   return Runtime::Get().scheduler().isInvoking(this, method);
 }
 
+void Component::invokeCall(DelayedCall call, float delay, float rate) {
+  Runtime::Get().scheduler().invokeCall(this, call, delay, rate);
+}
+void Component::cancelCall(DelayedCall call) { Runtime::Get().scheduler().cancelCall(this, call); }
+bool Component::isInvokingCall(DelayedCall call) const { return Runtime::Get().scheduler().isInvokingCall(this, call); }
+
 bool Component::CallMethod(const std::string& method, const std::string* argument) {
   if (!type_) return false;
   auto it = type_->methods.find(method);

@@ -14,6 +14,18 @@ class Transform;
 class Collider;
 struct Collision;
 struct ComponentType;
+class Component;
+
+// A delayed call of a method known when compiled (`Invoke<&T::Method>`).
+using DelayedCall = void (*)(Component&);
+template <class M>
+struct MethodClass;
+template <class C>
+struct MethodClass<void (C::*)()> {
+  using type = C;
+};
+template <auto Method>
+void CallMethodOf(Component& c);
 
 // The per-frame handlers a class overrides; the scene calls each one only on
 // the components that have it.
@@ -52,6 +64,24 @@ class Component : public Object {
   void CancelInvoke();
   void CancelInvoke(const std::string& method);
   bool IsInvoking(const std::string& method) const;
+  // The same for a method of the class itself, checked by the compiler:
+  // `Invoke<&Goal::Reset>(1.2f)`. Names are for what scenes and buttons call.
+  template <auto Method>
+  void Invoke(float delay) {
+    invokeCall(&CallMethodOf<Method>, delay, -1);
+  }
+  template <auto Method>
+  void InvokeRepeating(float delay, float rate) {
+    invokeCall(&CallMethodOf<Method>, delay, rate);
+  }
+  template <auto Method>
+  void CancelInvoke() {
+    cancelCall(&CallMethodOf<Method>);
+  }
+  template <auto Method>
+  bool IsInvoking() const {
+    return isInvokingCall(&CallMethodOf<Method>);
+  }
   // Calls a method registered by name (with an optional string argument);
   // false when this class registers no such method.
   bool CallMethod(const std::string& method, const std::string* argument = nullptr);
@@ -80,6 +110,10 @@ class Component : public Object {
   virtual void OnPostRender() {}
 
  private:
+  void invokeCall(DelayedCall call, float delay, float rate);
+  void cancelCall(DelayedCall call);
+  bool isInvokingCall(DelayedCall call) const;
+
   friend class GameObject;
   friend class Scene;
   GameObject* gameObject_ = nullptr;
@@ -99,6 +133,12 @@ T* As(Component* c) {
     return typeid(*c) == typeid(T) ? static_cast<T*>(c) : nullptr;
   else
     return dynamic_cast<T*>(c);
+}
+
+template <auto Method>
+void CallMethodOf(Component& c) {
+  using C = typename MethodClass<decltype(Method)>::type;
+  if (auto* owner = dynamic_cast<C*>(&c)) (owner->*Method)();
 }
 
 // Which handlers T overrides, read off the types of its members: a member

@@ -47,6 +47,9 @@ void EngineContext::AddReset(const std::string& module, std::function<void()> re
 
 void EngineContext::Reset() {
   runtime_->clearScene();
+  // A fresh run has only the hooks its modules install; one that a module
+  // holds for the whole process is put back by that module's reset.
+  runtime_->hooks = {};
   auto& resets = ModuleResets();
   for (auto it = resets.rbegin(); it != resets.rend(); ++it) it->reset();
   Time::State() = TimeState{};

@@ -37,8 +37,9 @@ class EngineContext {
   // run must not inherit, keeping what the module was installed with.
   static void AddReset(const std::string& module, std::function<void()> reset);
 
-  // Back to process defaults: no objects, clocks at zero, every module and
-  // flag as a fresh run finds it. Every test fixture and every exit uses it.
+  // Back to process defaults: no objects, no frame hooks but those modules
+  // hold for the process, clocks at zero, every module and flag as a fresh
+  // run finds it. Every test fixture and every exit uses it.
   void Reset();
 
  private:

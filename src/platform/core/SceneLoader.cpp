@@ -116,34 +116,52 @@ class Loader {
       if (!ReadJsonFile(path, &doc, &problem))
         throw LoadError{"", "overlays", "cannot load overlay " + path.string() + ": " + problem};
       try {
-        if (!doc.is_object()) throw LoadError{"", "", "not a JSON object"};
-        for (auto& [k, v] : doc.items())
-          if (k != "objects" && k != "attach") throw LoadError{"", k, "unknown key"};
-        if (doc.contains("objects")) {
-          if (!doc["objects"].is_array()) throw LoadError{"", "objects", "expected a list"};
-          for (const json& entry : doc["objects"]) addObject(entry, nullptr, 0);
-        }
-        if (doc.contains("attach")) {
-          if (!doc["attach"].is_array()) throw LoadError{"", "attach", "expected a list"};
-          for (const json& a : doc["attach"]) {
-            if (!a.is_object() || !a.contains("object") || !a["object"].is_string())
-              throw LoadError{"", "attach", "each entry needs an \"object\""};
-            for (auto& [k, v] : a.items())
-              if (k != "object" && k != "components") throw LoadError{a["object"], k, "unknown key"};
-            std::string ref = a["object"];
-            std::vector<GameObject*> targets = findAll(ref);
-            if (targets.empty()) throw LoadError{ref, "object", "no object \"" + ref + "\""};
-            if (!a.contains("components") || !a["components"].is_array())
-              throw LoadError{ref, "components", "expected a list"};
-            // A name shared by several objects (a side's players) attaches to each of them.
-            for (GameObject* g : targets)
-              for (const json& c : a["components"]) addComponent(g, c);
-          }
-        }
+        applyOverlay(doc);
       } catch (LoadError& e) {
         if (e.file.empty()) e.file = path.string();
         throw;
       }
+    }
+  }
+
+  // An overlay's keys and what each adds, in the order they apply: its own
+  // objects first, so its attachments may name them.
+  struct OverlayPart {
+    const char* key;
+    void (Loader::*apply)(const json& value);
+  };
+
+  void applyOverlay(const json& doc) {
+    static constexpr OverlayPart kParts[] = {{"objects", &Loader::overlayObjects},
+                                             {"attach", &Loader::overlayAttach}};
+    if (!doc.is_object()) throw LoadError{"", "", "not a JSON object"};
+    for (auto& [k, v] : doc.items())
+      if (std::none_of(std::begin(kParts), std::end(kParts), [&k](const OverlayPart& p) { return k == p.key; }))
+        throw LoadError{"", k, "unknown key"};
+    for (const OverlayPart& part : kParts)
+      if (doc.contains(part.key)) (this->*part.apply)(doc[part.key]);
+  }
+
+  void overlayObjects(const json& objects) {
+    if (!objects.is_array()) throw LoadError{"", "objects", "expected a list"};
+    for (const json& entry : objects) addObject(entry, nullptr, 0);
+  }
+
+  void overlayAttach(const json& attach) {
+    if (!attach.is_array()) throw LoadError{"", "attach", "expected a list"};
+    for (const json& a : attach) {
+      if (!a.is_object() || !a.contains("object") || !a["object"].is_string())
+        throw LoadError{"", "attach", "each entry needs an \"object\""};
+      for (auto& [k, v] : a.items())
+        if (k != "object" && k != "components") throw LoadError{a["object"], k, "unknown key"};
+      std::string ref = a["object"];
+      std::vector<GameObject*> targets = findAll(ref);
+      if (targets.empty()) throw LoadError{ref, "object", "no object \"" + ref + "\""};
+      if (!a.contains("components") || !a["components"].is_array())
+        throw LoadError{ref, "components", "expected a list"};
+      // A name shared by several objects (a side's players) attaches to each of them.
+      for (GameObject* g : targets)
+        for (const json& c : a["components"]) addComponent(g, c);
     }
   }
 

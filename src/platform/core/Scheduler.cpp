@@ -62,17 +62,32 @@ void Scheduler::resumeWhere(bool endOfFrame) {
 }
 
 void Scheduler::invoke(Component* owner, const std::string& method, float delay, float rate) {
-  delayed_.push_back({Ref<Component>(owner), owner, method, Time::State().time + std::max(0.0f, delay), rate, false});
+  delayed_.push_back({Ref<Component>(owner), owner, method, nullptr, Time::State().time + std::max(0.0f, delay), rate, false});
+}
+
+void Scheduler::invokeCall(Component* owner, DelayedCall call, float delay, float rate) {
+  delayed_.push_back({Ref<Component>(owner), owner, {}, call, Time::State().time + std::max(0.0f, delay), rate, false});
 }
 
 void Scheduler::cancelInvoke(const Component* owner, const std::string* method) {
   for (auto& d : delayed_)
-    if (d.ownerKey == owner && (!method || d.method == *method)) d.cancelled = true;
+    if (d.ownerKey == owner && (!method || (!d.call && d.method == *method))) d.cancelled = true;
+}
+
+void Scheduler::cancelCall(const Component* owner, DelayedCall call) {
+  for (auto& d : delayed_)
+    if (d.ownerKey == owner && d.call == call) d.cancelled = true;
 }
 
 bool Scheduler::isInvoking(const Component* owner, const std::string& method) const {
   for (auto& d : delayed_)
-    if (!d.cancelled && d.ownerKey == owner && d.method == method && d.owner) return true;
+    if (!d.cancelled && d.ownerKey == owner && !d.call && d.method == method && d.owner) return true;
+  return false;
+}
+
+bool Scheduler::isInvokingCall(const Component* owner, DelayedCall call) const {
+  for (auto& d : delayed_)
+    if (!d.cancelled && d.ownerKey == owner && d.call == call && d.owner) return true;
   return false;
 }
 
@@ -101,7 +116,9 @@ void Scheduler::runDue() {
         delayed_[i].cancelled = true;
         continue;
       }
-      if (!c->CallMethod(d.method)) {
+      if (d.call) {
+        d.call(*c);
+      } else if (!c->CallMethod(d.method)) {
         Debug::LogError("Invoke: " + c->typeName() + " has no method \"" + d.method + "\"");
         delayed_[i].cancelled = true;  // a repeating call would log it every period
       }

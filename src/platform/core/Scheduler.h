@@ -10,8 +10,10 @@ namespace platform {
 
 class Component;
 class GameObject;
+using DelayedCall = void (*)(Component&);
 
-// Delayed calls by name and running timed sequences, both on scaled time.
+// Delayed calls (by name, or of a method known when compiled) and running
+// timed sequences, both on scaled time.
 class Scheduler {
  public:
   Scheduler() = default;
@@ -22,6 +24,9 @@ class Scheduler {
   void invoke(Component* owner, const std::string& method, float delay, float rate);
   void cancelInvoke(const Component* owner, const std::string* method);
   bool isInvoking(const Component* owner, const std::string& method) const;
+  void invokeCall(Component* owner, DelayedCall call, float delay, float rate);
+  void cancelCall(const Component* owner, DelayedCall call);
+  bool isInvokingCall(const Component* owner, DelayedCall call) const;
 
   // Frame step 5: due delayed calls, then sequences waiting on time or a frame.
   void runDue();
@@ -49,7 +54,8 @@ class Scheduler {
   struct Delayed {
     Ref<Component> owner;
     const Component* ownerKey;
-    std::string method;
+    std::string method;  // empty for a typed call
+    DelayedCall call = nullptr;
     double due = 0;
     float rate = -1;  // < 0: once
     bool cancelled = false;

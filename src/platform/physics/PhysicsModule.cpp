@@ -5,6 +5,7 @@
 
 #include "platform/app/App.h"
 #include "platform/core/DebugActions.h"
+#include "platform/core/EngineContext.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
 #include "platform/physics/Physics.h"
@@ -28,10 +29,10 @@ void InstallPushHook() {
 }  // namespace Physics
 
 namespace {
-std::unique_ptr<PhysicsWorld>& World() {
-  static std::unique_ptr<PhysicsWorld> world;
-  return world;
-}
+struct WorldSlot {
+  std::unique_ptr<PhysicsWorld> world;
+};
+std::unique_ptr<PhysicsWorld>& World() { return EngineContext::Get().state<WorldSlot>().world; }
 
 bool Start(const Options&, std::string* error) {
   Runtime& rt = Runtime::Get();

@@ -4,14 +4,15 @@
 
 #include "platform/core/Assets.h"
 #include "platform/core/Debug.h"
+#include "platform/core/EngineContext.h"
 #include "platform/render/Primitives.h"
 
 namespace platform::Meshes {
 namespace {
-std::map<std::string, std::shared_ptr<Mesh>>& Table() {
-  static std::map<std::string, std::shared_ptr<Mesh>> table;
-  return table;
-}
+struct MeshTable {
+  std::map<std::string, std::shared_ptr<Mesh>> meshes;
+};
+std::map<std::string, std::shared_ptr<Mesh>>& Table() { return EngineContext::Get().state<MeshTable>().meshes; }
 const bool kRegistered = [] {
   Assets::RegisterKind("mesh", [](const std::string& id) { return Exists(id); });
   return true;

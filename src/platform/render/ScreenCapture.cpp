@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/core/Debug.h"
+#include "platform/core/EngineContext.h"
 #include "platform/input/Input.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Textures.h"
@@ -16,10 +17,10 @@ struct Pending {
   std::string file;
   int scale;
 };
-std::vector<Pending>& Queue() {
-  static std::vector<Pending> q;
-  return q;
-}
+struct PendingQueue {
+  std::vector<Pending> shots;
+};
+std::vector<Pending>& Queue() { return EngineContext::Get().state<PendingQueue>().shots; }
 std::function<void(int, int)>& Overlay() {
   static std::function<void(int, int)> draw;
   return draw;

@@ -12,6 +12,7 @@
 
 #include "platform/core/Assets.h"
 #include "platform/core/Debug.h"
+#include "platform/core/EngineContext.h"
 #include "platform/core/Runtime.h"
 
 namespace platform::Textures {
@@ -27,10 +28,7 @@ struct Table {
   std::map<std::string, Maker> painters;  // by id
   std::map<std::string, Maker> prefixes;  // by id prefix
 };
-Table& T() {
-  static Table t;
-  return t;
-}
+Table& T() { return EngineContext::Get().state<Table>(); }
 std::atomic<uint64_t> gSerial{1};
 
 bool SafeId(const std::string& id) { return !id.empty() && id.find("..") == std::string::npos && id[0] != '/'; }

@@ -11,6 +11,7 @@
 #include <tuple>
 
 #include "platform/core/Debug.h"
+#include "platform/core/EngineContext.h"
 #include "platform/core/Runtime.h"
 
 namespace platform::ui {
@@ -76,10 +77,7 @@ struct FontState {
   int shelfX = kPad, shelfY = kPad, shelfH = 0;
   std::map<std::tuple<int, int, char32_t>, Glyph> glyphs;  // face, size, code point
 };
-FontState& F() {
-  static FontState s;
-  return s;
-}
+FontState& F() { return EngineContext::Get().state<FontState>(); }
 
 bool ReadFile(const fs::path& p, std::vector<unsigned char>* out) {
   std::ifstream in(p, std::ios::binary);

@@ -126,6 +126,32 @@ TEST_F(DelayedCalls, CancelInvokeWithoutANameCancelsOnlyThisComponentsCalls) {
   EXPECT_THAT(Matching("B.Ping"), ElementsAre("B.Ping"));
 }
 
+// A typed call keeps the timing of a named one and is told apart from it:
+// cancelling one leaves the other, and it goes with its component.
+TEST_F(DelayedCalls, TypedCallsFireRepeatAndCancelApartFromNamedOnes) {
+  Probe* a = MakeProbe("A");
+  Probe* b = MakeProbe("B");
+  a->Invoke<&Probe::Ping>(0.5f);
+  a->Invoke("Ping", 0.5f);
+  b->InvokeRepeating<&Probe::Ping>(0.25f, 0.25f);
+  EXPECT_TRUE(a->IsInvoking<&Probe::Ping>());
+  EXPECT_FALSE(b->IsInvoking("Ping"));
+  a->CancelInvoke("Ping");
+  EXPECT_TRUE(a->IsInvoking<&Probe::Ping>());
+  Frames(2);
+  EXPECT_EQ(a->pings, 1);
+  EXPECT_FALSE(a->IsInvoking<&Probe::Ping>());
+  EXPECT_EQ(b->pings, 2);
+  b->CancelInvoke<&Probe::Ping>();
+  Frames(2);
+  EXPECT_EQ(b->pings, 2);
+  a->Invoke<&Probe::Ping>(0.5f);
+  platform::Destroy(a);
+  Frames(2);
+  EXPECT_EQ(Matching("A.Ping").size(), 1u);
+  EXPECT_THAT(Errors(), IsEmpty());
+}
+
 TEST_F(DelayedCalls, CallsMadeByACallWaitForTheNextPass) {
   auto* c = scene().CreateObject("Chain")->AddComponent<Chainer>();
   c->Invoke("First", 0.25f);

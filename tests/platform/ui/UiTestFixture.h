@@ -18,7 +18,6 @@ class UiTest : public ::testing::Test {
   void SetUp() override {
     Debug::SetEcho(false);
     Runtime::Get().Reset();
-    InputFeed::Reset();
     GamepadButtons::Clear();
     Resize(1280, 720);
     ui::UiSystem::Install();
@@ -27,9 +26,7 @@ class UiTest : public ::testing::Test {
   }
   void TearDown() override {
     Runtime::Get().Reset();
-    InputFeed::Reset();
     GamepadButtons::Clear();
-    Runtime::Get().hooks = FrameHooks{};
   }
 
   static void Resize(int w, int h) { InputFeed::SetScreenSize(w, h); }
