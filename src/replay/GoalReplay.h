@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "content/MatchTags.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
@@ -24,7 +25,7 @@ class Animation;
 class GoalReplay : public platform::Component {
  public:
   static constexpr float kSampleRate = 120;  // at most this many samples a second
-  static constexpr const char* kTrackedTags[] = {"TheSoccerBall", "Player", "AIDefender", "AIMidfiielder", "AIStriker"};
+  static constexpr const char* kTrackedTags[] = {match_tags::kBall, "Player", "AIDefender", "AIMidfiielder", "AIStriker"};
   static constexpr float kNoRestart = std::numeric_limits<float>::infinity();
 
   enum class Phase { Recording, Waiting, Playing };
