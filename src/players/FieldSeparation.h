@@ -6,13 +6,15 @@
 
 // Field players of both sides never stand inside each other in open play:
 // after everybody has moved, any two whose centres are nearer than
-// kMinDistance are pushed apart along the line between them, each by half.
+// kMinDistance are pushed apart along the line between them, each by half,
+// pass after pass until no pair overlaps.
 // A ball carrier is pushed least, so chasers still reach the ball in front
 // of him. Set pieces place their players themselves and are left alone.
 class FieldSeparation final : public platform::Component {
  public:
   static constexpr float kMinDistance = 0.52f;  // a little over half a unit, float error included
   static constexpr float kCarrierShare = 0.2f;  // of the overlap the ball carrier takes
+  static constexpr int kPasses = 8;             // over all pairs at most: enough for five in a row
 
   void Start() override;
   void LateUpdate() override;

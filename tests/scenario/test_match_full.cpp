@@ -95,9 +95,10 @@ TEST(WholeMatch, TheBotPlaysBothHalvesWithGoalsThrowInsAndGoalKicksTheSameWayEac
   EXPECT_GE(end["playerTeamGoals"].get<int>(), 1) << "the bot never scored";
   EXPECT_GE(end["playerTeamGoals"].get<int>() + end["opponentTeamGoals"].get<int>(), 2);
 
-  // A throw-in: a foul flag set. A goal kick: with play stopped the ball
-  // rests on a goal-kick spot (after a catch or a ball out over the goal
-  // line), then the keeper strikes it. Catches are counted apart.
+  // A throw-in: a foul flag set. A goal kick: the ball rests on a goal-kick
+  // spot (after a catch, with play stopped, or after a ball out over the goal
+  // line, with the game still running), then the keeper strikes it. Catches
+  // are counted apart.
   bool throwIn = false, held = false, onTheSpot = false;
   int goalKicks = 0;
   for (const json& line : a.trace) {
@@ -108,13 +109,14 @@ TEST(WholeMatch, TheBotPlaysBothHalvesWithGoalsThrowInsAndGoalKicksTheSameWayEac
     held = held || (ball["lastOwnerTag"] == "Hand" && !ball["owner"].is_null());
     const json& p = ball["position"];
     const double speed = Speed(ball["velocity"]);
-    if (g["IsGameReady"].get<bool>()) {
-      onTheSpot = false;
-    } else if (std::fabs(std::fabs(p[0].get<double>()) - kGoalKickX) < 0.01 && std::fabs(p[2].get<double>()) < 0.01 &&
-               speed < 0.01) {
+    // The keeper's run-up may nudge it first: struck within a unit of the spot.
+    const double fromSpot = std::hypot(std::fabs(p[0].get<double>()) - kGoalKickX, p[2].get<double>());
+    if (fromSpot < 0.01 && speed < 0.01) {
       onTheSpot = true;
     } else if (onTheSpot && speed > 10) {
       ++goalKicks;
+      onTheSpot = false;
+    } else if (fromSpot > 1) {
       onTheSpot = false;
     }
   }

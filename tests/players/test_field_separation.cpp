@@ -1,0 +1,81 @@
+// Field players pushed apart after everybody has moved, clusters included.
+#include <cmath>
+#include <vector>
+
+#include "GameRuntime.h"
+#include "match/GameManager.h"
+#include "platform/core/GameObject.h"
+#include "players/FieldSeparation.h"
+
+namespace {
+using platform::Vector3;
+
+class FieldSeparationTest : public gametest::GameFixture {
+ protected:
+  void SetUp() override {
+    GameFixture::SetUp();
+    GameManager& gm = GameManager::SharedObject();
+    gm.IsGameReady = true;
+    gm.OpponentMadeFoul = gm.PlayerMadeFoul = false;
+  }
+  // Both sides' tags, so every kind of field player takes part.
+  void Place(const std::vector<Vector3>& at) {
+    static const char* const kTags[] = {"Player", "AIDefender", "AIMidfiielder", "AIStriker"};
+    for (size_t i = 0; i < at.size(); ++i) {
+      platform::GameObject* go = platform::CreateObject("Field");
+      go->tag = kTags[i % 4];
+      go->transform()->setPosition(at[i]);
+      players.push_back(go->transform());
+    }
+    platform::CreateObject("Pitch")->AddComponent<FieldSeparation>();
+  }
+  float ClosestGap() const {
+    float closest = 1e9f;
+    for (size_t i = 0; i < players.size(); ++i)
+      for (size_t j = i + 1; j < players.size(); ++j) {
+        const Vector3 d = players[i]->position() - players[j]->position();
+        closest = std::fmin(closest, std::sqrt(d.x * d.x + d.z * d.z));
+      }
+    return closest;
+  }
+
+  std::vector<platform::Transform*> players;
+};
+
+struct Cluster {
+  const char* name;
+  std::vector<Vector3> at;
+};
+
+// One push apart can close another gap (the middle one of three in a line is
+// pushed back into its other neighbour): after one frame no two are nearer
+// than half a unit, however they stood.
+TEST_F(FieldSeparationTest, NoTwoStayNearerThanHalfAUnitAfterOneFrame) {
+  const Cluster cases[] = {
+      {"two on one spot", {{5, 0, 5}, {5, 0, 5}}},
+      {"three in a line", {{0, 0, 0}, {0.3f, 0, 0}, {0.6f, 0, 0}}},
+      {"three running side by side", {{21.6f, 0, -14.92f}, {22.1f, 0, -15.04f}, {21.14f, 0, -14.87f}}},
+      {"a triangle", {{0, 0, 0}, {0.3f, 0, 0}, {0.15f, 0, 0.25f}}},
+      {"four in a square", {{0, 0, 0}, {0.2f, 0, 0}, {0, 0, 0.2f}, {0.2f, 0, 0.2f}}},
+      {"five in a line", {{0, 0, 0}, {0.25f, 0, 0}, {0.5f, 0, 0}, {0.75f, 0, 0}, {1, 0, 0}}},
+  };
+  for (const Cluster& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    Place(c.at);
+    Frames();
+    EXPECT_GE(ClosestGap(), 0.5f);
+    players.clear();
+    TearDown();
+  }
+}
+
+// Set pieces place their players themselves.
+TEST_F(FieldSeparationTest, AStopOfPlayLeavesThemWhereTheyStand) {
+  GameManager::SharedObject().IsGameReady = false;
+  Place({{0, 0, 0}, {0.3f, 0, 0}});
+  Frames();
+  EXPECT_NEAR(ClosestGap(), 0.3f, 1e-5f);
+}
+
+}  // namespace
