@@ -19,7 +19,7 @@
 namespace {
 using namespace match_runner;
 
-constexpr uint64_t kPinned = 2624274744243499826ull;
+constexpr uint64_t kPinned = 10672700295787198859ull;
 
 // FNV-1a over the text of the quantised facts.
 uint64_t Fnv(const std::string& text) {

@@ -22,7 +22,9 @@ constexpr int kHalfTicks = 2700;
 constexpr double kHalf = kHalfTicks * kDt;  // the shortest a half can take, in seconds
 // Long enough for both halves and their stoppages (goals, kick-offs, throw-ins).
 constexpr double kSeconds = 2 * kHalf + 320;
-constexpr const char* kSeed = "10";
+// A seed whose match has what the test looks for (goals both ways, a throw-in,
+// goal kicks); a change of behaviour may need another.
+constexpr const char* kSeed = "1";
 constexpr const char* kHud = "MatchScene.hud.json";
 constexpr double kGoalKickX = 48;  // the goal-kick spots are (+-48, y, 0)
 
