@@ -82,7 +82,11 @@ void GoalKick::End() {
   ResumeSaves(gameObject(), rules_.end);
 }
 
+// A goal in the second after the strike stops the clock: its own restart
+// leads on, and play must not run meanwhile.
 void GoalKick::StartPlay() {
-  GameManager::SharedObject().IsGameReady = true;
+  GameManager& gm = GameManager::SharedObject();
+  if (!gm.isTimeActive) return;
+  gm.IsGameReady = true;
   if (rules_.startPlayLog) Debug::Log(rules_.startPlayLog);
 }

@@ -129,6 +129,19 @@ TEST_P(GoalKicks, RunsUpStrikesOnceAndHandsBackToTheSaves) {
   EXPECT_EQ(LogCount("game ready fun called"), c.kickLogs);
 }
 
+// Struck straight to a forward who scores within the second: the goal's
+// wait is not cut short by the kick declaring play ready.
+TEST_P(GoalKicks, AGoalInTheSecondAfterTheStrikeKeepsPlayStopped) {
+  while (Time::time() < 20 && !kick->ballKicked) Frames();
+  ASSERT_TRUE(kick->ballKicked) << "never kicked";
+  gm->isTimeActive = false;  // as a goal trigger does
+  gm->IsGameReady = false;
+  const float struck = Time::time();
+  while (Time::time() < struck + 2) Frames();
+  EXPECT_FALSE(gm->IsGameReady);
+  EXPECT_EQ(LogCount("game ready fun called"), 0);
+}
+
 TEST_P(GoalKicks, AFrameThatCarriesTheClipPastTheEndGivesNoKick) {
   const KickCase& c = GetParam();
   Frames(2);
