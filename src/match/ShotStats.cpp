@@ -26,7 +26,6 @@ Tally tally;
 Pending pending;
 
 Side Other(Side s) { return s == Side::Human ? Side::Computer : Side::Human; }
-
 }  // namespace
 
 bool OnTarget(Vector3 p, Vector3 v) {

@@ -151,8 +151,6 @@ class HudStatsSceneTest : public HudSceneTest {
 TEST_F(HudStatsSceneTest, ThePanelsShowTheTallyUnderTheTeamsNamesAndKeepUpWithIt) {
   gm->playerTeamName = "Brazil";
   gm->opponentTeamName = "Czech Republic";
-  shot_stats::Reset();
-  match_stats::Reset();
   shot_stats::Current().shots[0] = 5;
   shot_stats::Current().saves[1] = 2;
   shot_stats::Current().goalKicks[1] = 3;
@@ -183,8 +181,6 @@ TEST_F(HudStatsSceneTest, ThePanelsShowTheTallyUnderTheTeamsNamesAndKeepUpWithIt
   Frames();
   EXPECT_EQ(Shown("FullTimeStatsHome1"), "6");
   EXPECT_EQ(Errors(), 0);
-  shot_stats::Reset();
-  match_stats::Reset();
 }
 
 // The running match: the layout with every overlay. The HUD and the match

@@ -1,5 +1,7 @@
-// The dump's "stats" section: the shot tally, possession and passes, for
-// tools/match-stats and the scenario tests. Pairs are {"human", "computer"}.
+// The match statistics' hooks into the engine: the dump's "stats" section
+// (the shot tally, possession and passes, for tools/match-stats and the
+// scenario tests; pairs are {"human", "computer"}), and the engine's reset,
+// so every test starts from empty tallies.
 #include <nlohmann/json.hpp>
 
 #include "match/MatchStats.h"
@@ -37,8 +39,12 @@ nlohmann::json WriteSection() {
           {"score", Pair(t.score)}};
 }
 
-const bool kSection = [] {
+const bool kHooks = [] {
   platform::DumpSections::Add("stats", WriteSection);
+  platform::Statics::AddReset([] {
+    shot_stats::Reset();
+    match_stats::Reset();
+  });
   return true;
 }();
 }  // namespace
