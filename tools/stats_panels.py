@@ -6,7 +6,8 @@ Each table is the teams' names over two columns, then one striped row per
 figure: the human side's value, the label (StatsPanel writes the labels and
 values), the computer side's. Edit here, run `tools/stats_panels.py`, commit
 both. Positions are canvas units from the panel's centre (MatchScene.hud.json
-sizes the panels 600 x 510).
+sizes the panels 600 x 510). On a 4:3 screen the on-screen stick covers
+the panel's lower left corner: the table stays clear of it.
 """
 import json
 import os
@@ -15,7 +16,7 @@ WHITE, GOLD, LABEL = "#FFFFFF", "#FFD84A", "#B8C4E0"
 ROWS = 7                      # kStatsRows in src/match/StatsSheet.cpp
 NAMES_Y = 55                  # the teams' names, under their flags
 FIRST_ROW_Y, ROW_STEP = 17, 28
-VALUE_X, STRIPE_W = 196, 540
+VALUE_X, STRIPE_W = 140, 380
 PANELS = {"HalfTime": "HUD/HalfTimePanel", "FullTime": "HUD/FullTimePanel"}
 
 
@@ -50,7 +51,7 @@ def panel(prefix, parent):
         for column, x, font, color, names in (("Home", -VALUE_X, 24, WHITE, home), ("Label", 0, 17, LABEL, labels),
                                                ("Away", VALUE_X, 24, WHITE, away)):
             name = f"{prefix}Stats{column}{i}"
-            objects.append(label(name, parent, (x, y), (300 if column == "Label" else 110, ROW_STEP), font, color))
+            objects.append(label(name, parent, (x, y), (200 if column == "Label" else 80, ROW_STEP), font, color))
             names.append(name)
     attach = {"object": parent, "components": [{"type": "StatsPanel", "fields": {
         "homeName": prefix + "HomeName", "awayName": prefix + "AwayName",

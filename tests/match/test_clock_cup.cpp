@@ -149,6 +149,7 @@ TEST_F(CupFullTime, AGroupMatchGoesOnOnceHoweverLongTheStopLasts) {
   EXPECT_TRUE(InitGame::halfComplete);
   Frames(10);
   EXPECT_EQ(SavedKeys::MatchScoreKey(3, SavedKeys::Side::Player).Get(), 1);
+  EXPECT_TRUE(StatsSheet::OfCupMatch(3)) << "the statistics go with the result";
   EXPECT_EQ(SavedKeys::matchNumber.Get(), 4);
   EXPECT_EQ(SavedKeys::Levelno.Get(), 1);
   EXPECT_NE(platform::SceneManager::ActiveSceneName(), "FinalCeleberation");
