@@ -65,7 +65,7 @@ void GoalKick::SetUp() {
 void GoalKick::Kick() {
   if (AudioManager::au) AudioManager::au->PlayKickSound();
   ballKicked = true;
-  shot_stats::GoalKick();
+  shot_stats::GoalKick(rules_.end == End::Human ? shot_stats::Side::Human : shot_stats::Side::Computer);
   const Vector3 facing = transform()->eulerAngles();
   Transform* ball = FootBall->transform();
   ball->setRotation(Euler(facing.x - GoalKickRules::kLift, facing.y, facing.z));

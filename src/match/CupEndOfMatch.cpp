@@ -12,12 +12,13 @@ int FinishedMatch(int opponent) {
 bool GroupMatch(int n) { return n <= 3; }
 }  // namespace
 
-CupMatchResult RecordCupMatch(int opponent, int playerGoals, int opponentGoals) {
+CupMatchResult RecordCupMatch(int opponent, int playerGoals, int opponentGoals, const StatsSheet* stats) {
   CupMatchResult result;
   const int n = FinishedMatch(opponent);
   result.match = n;
   SavedKeys::MatchScoreKey(n, SavedKeys::Side::Player).Set(playerGoals);
   SavedKeys::MatchScoreKey(n, SavedKeys::Side::Opponent).Set(opponentGoals);
+  if (stats) stats->StoreForCupMatch(n);
 
   if (playerGoals > opponentGoals || GroupMatch(n)) {
     if (n + 1 > SavedKeys::kCupMatches) {

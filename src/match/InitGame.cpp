@@ -132,7 +132,8 @@ void InitGame::EndHalf() {
   PlayTimeOver();
   halfComplete = true;
   if (gm.isQuickMatch) return;
-  CupMatchResult result = RecordCupMatch(gm.CurrentMatch, gm.playerTeamGoals, gm.opponentTeamGoals);
+  const StatsSheet stats = StatsSheet::OfMatch();
+  CupMatchResult result = RecordCupMatch(gm.CurrentMatch, gm.playerTeamGoals, gm.opponentTeamGoals, &stats);
   if (result.outcome != CupOutcome::GoesOn) SceneManager::LoadScene(kFinalScene);
 }
 

@@ -6,11 +6,13 @@
 
 #include "content/PitchDims.h"
 #include "goalkeepers/GoalKick.h"
+#include "goalkeepers/KeeperSwitch.h"
 #include "goalkeepers/OpponentGolieKick.h"
 #include "goalkeepers/PlayerGolieKick.h"
 #include "match/BallScript.h"
 #include "match/GameManager.h"
 #include "match/InitGame.h"
+#include "match/MatchStats.h"
 #include "match/PlayStops.h"
 #include "match/ShotStats.h"
 #include "platform/core/Registry.h"
@@ -34,6 +36,7 @@ void MatchStatsWatch::Awake() {
   if (!GameManager::SharedObject().IsFirstHalf) return;
   shot_stats::Reset();
   play_stops::Reset();
+  match_stats::Reset();
 }
 
 void MatchStatsWatch::Start() {
@@ -93,6 +96,10 @@ void MatchStatsWatch::Update() {
   const float dt = Time::deltaTime();
 
   if (ball->ownerPlayer) shot_stats::ShotOver();
+  if (ball->ownerPlayer.get() != seenOwner_) {
+    seenOwner_ = ball->ownerPlayer.get();
+    match_stats::OwnerChanged(seenOwner_);
+  }
 
   const Vector3 p = ball->transform()->position();
   t.farthestX = std::max(t.farthestX, std::fabs(p.x));
@@ -103,6 +110,7 @@ void MatchStatsWatch::Update() {
   if (t.goalEntries != seenGoals_) {
     seenGoals_ = t.goalEntries;
     goalSequence_ = true;
+    match_stats::PassOver();
   }
   if (goalSequence_ && gm.IsGameReady) goalSequence_ = false;
   if (gm.IsGameReady) played_ = true;  // the half's kick-off is taken
@@ -119,6 +127,10 @@ void MatchStatsWatch::Update() {
     stopped_ = false;
     stop_ = 0;
   }
+
+  const bool restart = throwins::FoulPending() || GoalKickPending();
+  if (restart) match_stats::PassOver();
+  if (gm.IsGameReady && !restart && !goalSequence_) match_stats::PlayRan(dt);
 
   if (gm.IsGameReady && !throwins::FoulPending()) TimeContacts(dt);
   else std::fill(contact_.begin(), contact_.end(), 0.f);

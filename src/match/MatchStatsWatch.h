@@ -13,6 +13,8 @@ class GoalKick;
 // On the ball: every frame it closes a shot that someone has got hold of,
 // times stops of play and the longest spell two field players stand inside
 // each other, and notes how far the ball has ever been, for the match tally.
+// It tells the match statistics each change of owner (a pass received, or
+// intercepted), a restart that ends a pass in flight, and the time of open play.
 class MatchStatsWatch final : public platform::Component {
  public:
   void Awake() override;
@@ -24,6 +26,7 @@ class MatchStatsWatch final : public platform::Component {
   void TimeContacts(float dt);
 
   platform::Ref<BallScript> ball_;
+  const platform::Transform* seenOwner_ = nullptr;  // compared, never followed
   std::vector<platform::Ref<platform::Transform>> fieldPlayers_;
   std::vector<platform::Ref<GoalKick>> goalKicks_;  // both keepers'; one struck has restarted play
   std::vector<float> contact_;  // per pair, seconds closer than the contact distance

@@ -5,6 +5,7 @@
 #include "match/BallScript.h"
 #include "match/GameManager.h"
 #include "match/InitGame.h"
+#include "match/MatchStats.h"
 #include "match/Manager.h"
 #include "match/PauseController.h"
 #include "platform/anim/Animation.h"
@@ -71,6 +72,7 @@ Sequence PlayerPosition::initialPass() {
     // Let go as every pass does, so the taker cannot pick his own pass up
     // again when play starts a quarter second later.
     if (auto* script = now->GetComponent<BallScript>()) script->SetFree();
+    match_stats::PassReleased(*transform());
     if (auto* body = now->GetComponent<Rigidbody>()) body->AddForce(direction * kPassImpulse, ForceMode::Impulse);
   }
   if (AudioManager* au = AudioManager::au.get()) au->PlayResumeWhistle();

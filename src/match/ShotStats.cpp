@@ -3,10 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include <nlohmann/json.hpp>
-
 #include "match/BallScript.h"
-#include "platform/core/Statics.h"
 
 using platform::Vector3;
 
@@ -28,25 +25,7 @@ struct Pending {
 Tally tally;
 Pending pending;
 
-int I(Side s) { return s == Side::Human ? 0 : 1; }
 Side Other(Side s) { return s == Side::Human ? Side::Computer : Side::Human; }
-
-nlohmann::json Pair(const int (&v)[2]) { return {{"human", v[0]}, {"computer", v[1]}}; }
-
-nlohmann::json WriteSection() {
-  const Tally& t = tally;
-  return {{"shots", Pair(t.shots)},         {"onTarget", Pair(t.onTarget)},   {"saves", Pair(t.saves)},
-          {"shotGoals", Pair(t.shotGoals)}, {"throwIns", t.throwIns},        {"goalKicks", t.goalKicks},
-          {"longestStop", t.longestStop},   {"longestContact", t.longestContact},
-          {"goalEntries", t.goalEntries},   {"farthestX", t.farthestX},
-          {"farthestZ", t.farthestZ},       {"lowest", t.lowest},
-          {"halves", t.halves},             {"score", Pair(t.score)}};
-}
-
-const bool kSection = [] {
-  platform::DumpSections::Add("stats", WriteSection);
-  return true;
-}();
 }  // namespace
 
 bool OnTarget(Vector3 p, Vector3 v) {
@@ -88,7 +67,7 @@ void Shot(Side by, Vector3 at, Vector3 velocity) {
   if (speed > BallScript::kMaxSpeed) velocity *= BallScript::kMaxSpeed / speed;
   if (!(pending.live && pending.by == by)) {
     ShotOver();
-    ++tally.shots[I(by)];
+    ++tally.shots[Index(by)];
   }
   pending = {true, OnTarget(at, velocity), by};
 }
@@ -96,26 +75,26 @@ void Shot(Side by, Vector3 at, Vector3 velocity) {
 void BallInGoal(Side defending) {
   ++tally.goalEntries;
   if (pending.live && pending.onTarget) {
-    ++tally.onTarget[I(pending.by)];
-    if (pending.by == Other(defending)) ++tally.shotGoals[I(pending.by)];
+    ++tally.onTarget[Index(pending.by)];
+    if (pending.by == Other(defending)) ++tally.shotGoals[Index(pending.by)];
   }
   pending = Pending{};
 }
 
 void ShotOver() {
   if (pending.live && pending.onTarget) {
-    ++tally.onTarget[I(pending.by)];
-    ++tally.saves[I(Other(pending.by))];
+    ++tally.onTarget[Index(pending.by)];
+    ++tally.saves[Index(Other(pending.by))];
   }
   pending = Pending{};
 }
 
-void ThrowIn() {
+void ThrowIn(Side taker) {
   ShotOver();
-  ++tally.throwIns;
+  ++tally.throwIns[Index(taker)];
 }
 
-void GoalKick() { ++tally.goalKicks; }
+void GoalKick(Side taker) { ++tally.goalKicks[Index(taker)]; }
 
 void HalfOver(int humanGoals, int computerGoals) {
   ShotOver();

@@ -9,6 +9,8 @@
 namespace shot_stats {
 
 enum class Side { Human, Computer };
+// A side's slot in the tally's pairs: the human side's first.
+inline constexpr int Index(Side s) { return s == Side::Human ? 0 : 1; }
 
 // The goal mouths, at x = -kGoalLineX (the human side's) and +kGoalLineX.
 inline constexpr float kGoalLineX = content::PitchDims::HalfLength;
@@ -25,8 +27,8 @@ struct Tally {
   int onTarget[2]{};   // by the side that shot
   int saves[2]{};      // by the side whose keeper kept it out: on target, not a goal
   int shotGoals[2]{};  // on-target shots that went in, by the side that shot
-  int throwIns = 0;
-  int goalKicks = 0;
+  int throwIns[2]{};   // by the side that takes it
+  int goalKicks[2]{};  // by the side that takes it
   float longestStop = 0;     // seconds of play stopped at once, outside goals and the end of a half
   float longestContact = 0;  // seconds two field players' centres stayed closer than kContactDistance
   int goalEntries = 0;       // the ball entering either goal, counted or not
@@ -48,7 +50,7 @@ void BallInGoal(Side defending);
 // The shot in flight is over without a goal (someone has the ball, it went out, play stopped).
 void ShotOver();
 void HalfOver(int humanGoals, int computerGoals);
-void ThrowIn();
-void GoalKick();
+void ThrowIn(Side taker);
+void GoalKick(Side taker);
 
 }  // namespace shot_stats

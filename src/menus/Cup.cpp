@@ -65,6 +65,7 @@ void StoreNew(const Opponents& o) {
   for (int n = 1; n <= kMatches; ++n) {
     SavedKeys::MatchScoreKey(n, SavedKeys::Side::Player).Set(SavedKeys::kNotPlayed);
     SavedKeys::MatchScoreKey(n, SavedKeys::Side::Opponent).Set(SavedKeys::kNotPlayed);
+    SavedKeys::MatchStatsKept(n).Set(false);  // a new cup's matches have none yet
   }
   SavedKeys::matchNumber.Set(1);
 }

@@ -88,6 +88,15 @@ inline IntKey MatchScoreKey(int match, Side side) {
 }
 // "match" + n + "TeamIndex": the cup team index of match n's opponent.
 inline IntKey MatchTeamIndexKey(int match) { return {"match" + std::to_string(match) + "TeamIndex"}; }
+// "match" + n + "stats": 1 once match n's statistics are kept beside its score
+// (a match played before they were kept has none).
+inline FlagKey MatchStatsKept(int match) { return {"match" + std::to_string(match) + "stats"}; }
+// "match" + n + stat + "1" (player's side) or "2" (opponent's), the stats being
+// "possession" (percent), "shots", "onTarget", "saves", "passes" (completed),
+// "throwIns", "goalKicks".
+inline IntKey MatchStatKey(int match, const std::string& stat, Side side) {
+  return {"match" + std::to_string(match) + stat + std::to_string(static_cast<int>(side))};
+}
 
 // A stored cup team index made safe to index the 32-entry cup arrays: the
 // store is not validated, so an edited or stale value falls back to team 0.

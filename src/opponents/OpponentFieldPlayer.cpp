@@ -5,6 +5,7 @@
 #include "content/PitchDims.h"
 #include "match/GameManager.h"
 #include "match/MatchSettings.h"
+#include "match/MatchStats.h"
 #include "match/ShotStats.h"
 #include "opponents/Clips.h"
 #include "opponents/Steering.h"
@@ -348,6 +349,7 @@ Sequence OpponentFieldPlayer::MakeAPass() {
   BallScript* ball = FootBallScript.get();
   if (!to || !ball) co_return;  // nobody to pass to: the holder keeps the ball
   ball->SetFree();
+  match_stats::PassReleased(*transform());
   if (rules_.passKickSound) PlayKickSound();
   transform()->setRotation(HeadingTo(transform()->position(), to->position(), transform()->rotation()));
   ball->transform()->setRotation(transform()->rotation());

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "audio/AudioManager.h"
+#include "match/MatchStats.h"
 #include "match/ShotStats.h"
 #include "platform/core/Sequence.h"
 #include "platform/physics/Rigidbody.h"
@@ -70,6 +71,7 @@ Sequence Player::PassTheBall() {
   Face(*self, receiver.get());
   AimBall(self->eulerAngles().x * progress);
   if (BallScript* ball = theBallScript.get()) ball->SetFree();
+  match_stats::PassReleased(*transform());
   KickBall(distance * kPassImpulsePerMetre * progress);
   progress = 0;
 }

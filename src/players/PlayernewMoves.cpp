@@ -3,6 +3,7 @@
 
 #include "audio/AudioManager.h"
 #include "match/GameManager.h"
+#include "match/MatchStats.h"
 #include "platform/core/Random.h"
 #include "platform/core/Sequence.h"
 #include "platform/core/Time.h"
@@ -138,6 +139,7 @@ Sequence Playernew::PassTheBall() {
   Face(*self, receiver.get());
   AimBall(self->eulerAngles().x * progress);
   if (BallScript* ball = theBallScript.get()) ball->SetFree();
+  match_stats::PassReleased(*transform());
   KickBall(distance * kPassImpulsePerMetre * progress);
   progress = 0;
 }

@@ -40,5 +40,5 @@ void FoulTriggerController::OnTriggerEnter(Collider& other) {
   // Thrown in from the pitch's side, never from beyond a goal line.
   const float x = std::clamp(at.x, -kThrowInLimitX, kThrowInLimitX);
   gm.foulPosition = {x, 0, at.z < 0 ? -kTouchlineZ : kTouchlineZ};
-  shot_stats::ThrowIn();
+  shot_stats::ThrowIn(humanTouchedLast ? shot_stats::Side::Computer : shot_stats::Side::Human);
 }

@@ -7,6 +7,8 @@
 
 #include "content/MatchArt.h"
 #include "match/CupEndOfMatch.h"
+#include "match/StatsSheet.h"
+#include "menus/Cup.h"
 #include "menus/FinalMessageScript.h"
 #include "platform/ui/UiQuery.h"
 #include "match/InitGame.h"
@@ -40,19 +42,18 @@ const CupCase kCupCases[] = {
     {"UnknownOpponentRecordsAsMatch1", 0, 0, 0, 1, CupOutcome::GoesOn, 2, 4, "", 0},
 };
 
-class CupEnd : public MatchFlowTest, public ::testing::WithParamInterface<CupCase> {
- protected:
-  // A cup under way: opponents 20..26 in matches 1..7, nothing played yet.
-  static void StoreCup() {
-    for (int n = 1; n <= 7; ++n) {
-      SavedKeys::MatchTeamIndexKey(n).Set(19 + n);
-      SavedKeys::MatchScoreKey(n, SavedKeys::Side::Player).Set(-1);
-      SavedKeys::MatchScoreKey(n, SavedKeys::Side::Opponent).Set(-1);
-    }
-    SavedKeys::matchNumber.Set(5);
-    SavedKeys::Levelno.Set(3);
+// A cup under way: opponents 20..26 in matches 1..7, nothing played yet.
+void StoreCup() {
+  for (int n = 1; n <= 7; ++n) {
+    SavedKeys::MatchTeamIndexKey(n).Set(19 + n);
+    SavedKeys::MatchScoreKey(n, SavedKeys::Side::Player).Set(-1);
+    SavedKeys::MatchScoreKey(n, SavedKeys::Side::Opponent).Set(-1);
   }
-};
+  SavedKeys::matchNumber.Set(5);
+  SavedKeys::Levelno.Set(3);
+}
+
+class CupEnd : public MatchFlowTest, public ::testing::WithParamInterface<CupCase> {};
 
 TEST_P(CupEnd, RecordsTheResultAndDecides) {
   const CupCase& c = GetParam();
@@ -75,6 +76,45 @@ TEST_P(CupEnd, RecordsTheResultAndDecides) {
 
 INSTANTIATE_TEST_SUITE_P(Results, CupEnd, ::testing::ValuesIn(kCupCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+using CupStats = MatchFlowTest;
+
+TEST_F(CupStats, TheResultKeepsTheMatchStatisticsUntilANewCup) {
+  StoreCup();
+  StatsSheet stats;
+  for (int row = 0; row < StatsSheet::kRows; ++row) {
+    stats.value[row][0] = row + 1;
+    stats.value[row][1] = 20 + row;
+  }
+  stats.value[StatsSheet::Possession][0] = 55;
+  stats.value[StatsSheet::Possession][1] = 45;
+  RecordCupMatch(19 + 2, 1, 0, &stats);
+  EXPECT_FALSE(Store().dirty()) << "flushed with the result";
+  EXPECT_EQ(StatsSheet::OfCupMatch(2), stats);
+  EXPECT_EQ(Store().GetInt("match2shots1"), 2);
+  EXPECT_EQ(Store().GetInt("match2possession2"), 45);
+  for (int n : {1, 3, 7}) EXPECT_FALSE(StatsSheet::OfCupMatch(n)) << n;
+
+  Cup::StoreNew({1, 2, 3, 4, 5, 6, 7});
+  EXPECT_FALSE(StatsSheet::OfCupMatch(2)) << "a new cup's match 2 is not played yet";
+}
+
+TEST_F(CupStats, ResultsSavedWithoutStatisticsOrWithEditedOnesStillRead) {
+  // Saved by a game that kept no statistics: the score reads, the statistics are absent.
+  StoreCup();
+  RecordCupMatch(19 + 1, 2, 2);
+  EXPECT_EQ(SavedKeys::MatchScoreKey(1, SavedKeys::Side::Player).Get(), 2);
+  EXPECT_FALSE(StatsSheet::OfCupMatch(1));
+  // Edited by hand: shown within bounds.
+  SavedKeys::MatchStatsKept(1).Set(true);
+  Store().SetInt("match1possession1", 250);
+  Store().SetInt("match1shots2", -4);
+  const std::optional<StatsSheet> read = StatsSheet::OfCupMatch(1);
+  ASSERT_TRUE(read);
+  EXPECT_EQ(read->value[StatsSheet::Possession][0], 100);
+  EXPECT_EQ(read->value[StatsSheet::Shots][1], 0);
+  EXPECT_EQ(read->value[StatsSheet::Saves][0], 0);
+}
 
 class CupFullTime : public MatchFlowTest {
  protected:
@@ -109,6 +149,7 @@ TEST_F(CupFullTime, AGroupMatchGoesOnOnceHoweverLongTheStopLasts) {
   EXPECT_TRUE(InitGame::halfComplete);
   Frames(10);
   EXPECT_EQ(SavedKeys::MatchScoreKey(3, SavedKeys::Side::Player).Get(), 1);
+  EXPECT_TRUE(StatsSheet::OfCupMatch(3)) << "the statistics go with the result";
   EXPECT_EQ(SavedKeys::matchNumber.Get(), 4);
   EXPECT_EQ(SavedKeys::Levelno.Get(), 1);
   EXPECT_NE(platform::SceneManager::ActiveSceneName(), "FinalCeleberation");

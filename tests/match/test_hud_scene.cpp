@@ -8,6 +8,8 @@
 #include "content/TeamsFixture.h"
 #include "match/HalfInfoController.h"
 #include "match/LabelText.h"
+#include "match/MatchStats.h"
+#include "match/ShotStats.h"
 #include "match/TimeFieldController.h"
 #include "menus/SavedKeys.h"
 #include "platform/ui/Button.h"
@@ -135,6 +137,50 @@ TEST_F(HudSceneTest, ADirectLoadShowsTheFlagsOfTheKitsTeams) {
   EXPECT_EQ(Texture(hud->team2flaghalf), computer);
   EXPECT_EQ(Texture(hud->team1flagcomplate), human);
   EXPECT_EQ(Texture(hud->team2flagcomplete), computer);
+}
+
+// The half-time and full-time panels with their statistics tables.
+class HudStatsSceneTest : public HudSceneTest {
+ protected:
+  std::vector<std::string> Files() const override {
+    return {"MatchScene.json", "MatchScene.hud.json", "MatchScene.stats.json"};
+  }
+  static std::string Shown(const std::string& label) { return LabelText(platform::Find(label)); }
+};
+
+TEST_F(HudStatsSceneTest, ThePanelsShowTheTallyUnderTheTeamsNamesAndKeepUpWithIt) {
+  gm->playerTeamName = "Brazil";
+  gm->opponentTeamName = "Czech Republic";
+  shot_stats::Current().shots[0] = 5;
+  shot_stats::Current().saves[1] = 2;
+  shot_stats::Current().goalKicks[1] = 3;
+  match_stats::Current().possession[0] = 30;
+  match_stats::Current().possession[1] = 10;
+  match_stats::Current().passesCompleted[1] = 4;
+  hud->halfcomplete->SetActive(true);
+  hud->completepanel->SetActive(true);
+  Frames();
+  for (const std::string panel : {"HalfTime", "FullTime"}) {
+    SCOPED_TRACE(panel);
+    EXPECT_EQ(Shown(panel + "HomeName"), "BRAZIL");
+    EXPECT_EQ(Shown(panel + "AwayName"), "CZECH REPUBLIC");
+    const std::pair<const char*, std::pair<const char*, const char*>> rows[] = {
+        {"POSSESSION", {"75%", "25%"}}, {"SHOTS", {"5", "0"}},          {"ON TARGET", {"0", "0"}},
+        {"SAVES", {"0", "2"}},          {"PASSES COMPLETED", {"0", "4"}}, {"THROW-INS", {"0", "0"}},
+        {"GOAL KICKS", {"0", "3"}},
+    };
+    for (int i = 0; i < 7; ++i) {
+      const std::string n = std::to_string(i);
+      EXPECT_EQ(Shown(panel + "StatsLabel" + n), rows[i].first);
+      EXPECT_EQ(Shown(panel + "StatsHome" + n), rows[i].second.first) << rows[i].first;
+      EXPECT_EQ(Shown(panel + "StatsAway" + n), rows[i].second.second) << rows[i].first;
+    }
+  }
+  // A shot more while the panel is open.
+  shot_stats::Current().shots[0] = 6;
+  Frames();
+  EXPECT_EQ(Shown("FullTimeStatsHome1"), "6");
+  EXPECT_EQ(Errors(), 0);
 }
 
 // The running match: the layout with every overlay. The HUD and the match

@@ -33,6 +33,9 @@ TEST_F(SavedKeysTest, BuiltKeys) {
   EXPECT_EQ(MatchScoreKey(7, Side::Player).name, "match7score1");
   EXPECT_EQ(MatchTeamIndexKey(1).name, "match1TeamIndex");
   EXPECT_EQ(MatchTeamIndexKey(7).name, "match7TeamIndex");
+  EXPECT_EQ(MatchStatsKept(2).name, "match2stats");
+  EXPECT_EQ(MatchStatKey(4, "shots", Side::Opponent).name, "match4shots2");
+  EXPECT_EQ(MatchStatKey(7, "possession", Side::Player).name, "match7possession1");
 }
 
 TEST_F(SavedKeysTest, AbsentKeysReadZeroOrEmptyAndOnlyOneIsOn) {

@@ -92,6 +92,9 @@ TEST_F(KeepersInTheMatch, TheComputerKeeperCatchesAShotAndKicksItBackIntoPlay) {
   ASSERT_TRUE(save && kick);
   EXPECT_TRUE((*save)["enabled"].get<bool>());
   EXPECT_FALSE((*kick)["enabled"].get<bool>());
+  // One goal kick, the computer side's; the rolled ball was nobody's shot.
+  EXPECT_EQ(dump["stats"]["goalKicks"], json({{"human", 0}, {"computer", 1}}));
+  EXPECT_EQ(dump["stats"]["shots"], json({{"human", 0}, {"computer", 0}}));
 
   // Every keeper clip exists: a missing one is an error line naming the keeper.
   for (const json& line : dump["log"])

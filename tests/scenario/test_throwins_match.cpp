@@ -135,6 +135,9 @@ TEST_F(ThrowInInTheMatch, ThePassButtonThrowsItBackIntoThePitch) {
     }
   ASSERT_NE(thrown, nullptr);
   EXPECT_NEAR((*thrown)["time"].get<double>(), 4.16, 0.03);
+  // One throw-in, the human side's; a throw is not a pass.
+  EXPECT_EQ(dump["stats"]["throwIns"], json({{"human", 1}, {"computer", 0}}));
+  EXPECT_EQ(dump["stats"]["passes"], json({{"human", 0}, {"computer", 0}}));
   const json& v = (*thrown)["ball"]["velocity"];
   const double speed = std::sqrt(v[0].get<double>() * v[0].get<double>() + v[1].get<double>() * v[1].get<double>() +
                                  v[2].get<double>() * v[2].get<double>());
