@@ -53,7 +53,7 @@ TEST_F(HeadlessModule, ScreenCaptureIsRefusedWithAnError) {
 
 TEST_F(HeadlessModule, ScreenshotOptionSaysItIsNotTaken) {
   std::string error;
-  ASSERT_TRUE(RenderModule::Start({false, {{"shot.png", 2}}}, &error));
+  ASSERT_TRUE(RenderModule::Start({false, {{"shot.png", 2}}, {}}, &error));
   RenderModule::Stop();
   auto errors = Errors();
   ASSERT_EQ(errors.size(), 1u);  // said once, at start; not again at the end
