@@ -874,7 +874,8 @@ Image Trophy() {
   // A band round the bowl and sparkles on its lit side.
   Shape(c, all, [&](float px, float py) { return std::max(cup(px, py) + 1, std::fabs(py - 118) - 3); },
         [&](float px, float py) { return Shade(gold(px, py), 0.7f); });
-  for (auto [sx, sy, sr] : {std::array<float, 3>{88, 70, 9}, {164, 40, 6}, {104, 204, 5}}) {
+  for (const std::array<float, 3>& spark : {std::array<float, 3>{88, 70, 9}, {164, 40, 6}, {104, 204, 5}}) {
+    const float sx = spark[0], sy = spark[1], sr = spark[2];
     Shape(c, all, [=](float px, float py) { return std::min(std::fabs(px - sx) + std::fabs(py - sy) * 5 - sr, std::fabs(py - sy) + std::fabs(px - sx) * 5 - sr) * 0.3f; },
           Rgb(255, 255, 255, 230));
   }

@@ -34,8 +34,10 @@ class GameObject : public Object {
   template <class T>
   T* GetComponent() const {
     // Most look-ups name the exact class: a type compare is far cheaper than a cast.
-    for (auto& c : components_)
-      if (!c->destroyed_ && typeid(*c) == typeid(T)) return static_cast<T*>(c.get());
+    for (auto& c : components_) {
+      const Component& component = *c;
+      if (!component.destroyed_ && typeid(component) == typeid(T)) return static_cast<T*>(c.get());
+    }
     if constexpr (std::is_final_v<T>) return nullptr;  // nothing derives from it
     for (auto& c : components_)
       if (!c->destroyed_)

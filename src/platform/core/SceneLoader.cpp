@@ -135,9 +135,11 @@ class Loader {
     static constexpr OverlayPart kParts[] = {{"objects", &Loader::overlayObjects},
                                              {"attach", &Loader::overlayAttach}};
     if (!doc.is_object()) throw LoadError{"", "", "not a JSON object"};
-    for (auto& [k, v] : doc.items())
+    for (const auto& item : doc.items()) {
+      const std::string& k = item.key();
       if (std::none_of(std::begin(kParts), std::end(kParts), [&k](const OverlayPart& p) { return k == p.key; }))
         throw LoadError{"", k, "unknown key"};
+    }
     for (const OverlayPart& part : kParts)
       if (doc.contains(part.key)) (this->*part.apply)(doc[part.key]);
   }
