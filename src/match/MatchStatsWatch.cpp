@@ -6,7 +6,6 @@
 
 #include "content/PitchDims.h"
 #include "goalkeepers/GoalKick.h"
-#include "goalkeepers/KeeperSwitch.h"
 #include "goalkeepers/OpponentGolieKick.h"
 #include "goalkeepers/PlayerGolieKick.h"
 #include "match/BallScript.h"
@@ -128,7 +127,9 @@ void MatchStatsWatch::Update() {
     stop_ = 0;
   }
 
-  const bool restart = throwins::FoulPending() || GoalKickPending();
+  // The keepers' kicks found once: a look-up by name every frame cost more than the rest.
+  const bool kickPending = std::any_of(goalKicks_.begin(), goalKicks_.end(), [](const auto& k) { return k && k->enabled(); });
+  const bool restart = throwins::FoulPending() || kickPending;
   if (restart) match_stats::PassOver();
   if (gm.IsGameReady && !restart && !goalSequence_) match_stats::PlayRan(dt);
 
