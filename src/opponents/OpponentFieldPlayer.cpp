@@ -189,16 +189,18 @@ bool OpponentFieldPlayer::OpponentNearBy() const {
 Transform* OpponentFieldPlayer::ControllablePlayer() const {
   Transform* self = transform();
   if (HasTheBall() || !BallKnown()) return self;
-  Transform* ballAt = FootBall->transform();
-  if (Transform* known; election_.recall(self, ballAt, Line(), known)) return known;
-  Vector3 ball = ballAt->position();
+  const Vector3 ball = FootBall->transform()->position();
   Transform* candidate = self;
+  float candidateDistance = Distance(self->position(), ball);
   for (const auto& entry : Line()) {
     Transform* t = entry.get();
     if (!t) continue;
-    if (Distance(t->position(), ball) - Distance(candidate->position(), ball) < kElectionMargin) candidate = t;
+    const float d = Distance(t->position(), ball);
+    if (d - candidateDistance < kElectionMargin) {
+      candidate = t;
+      candidateDistance = d;
+    }
   }
-  election_.remember(self, ballAt, Line(), candidate);
   return candidate;
 }
 

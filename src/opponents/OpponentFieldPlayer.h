@@ -7,8 +7,8 @@
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Sequence.h"
+#include "platform/core/Transform.h"
 #include "platform/math/Math.h"
-#include "players/ControllableElection.h"
 
 // One computer field player: every frame it stands, supports, chases,
 // tackles, carries, passes or shoots. The three lines share these steps;
@@ -101,7 +101,6 @@ class OpponentFieldPlayer : public platform::Component {
   int claimedSlot_ = -1;
   float speedScale_ = 1;
   float waitScale_ = 1;
-  mutable ElectionMemo election_;  // the line's last chaser election
 };
 
 // The editor fields every line shares, registered once for each line's class.

@@ -2,26 +2,28 @@
 
 using namespace platform;
 
-Transform* NearestToBall(Transform* self, Transform* ball, const ElectionMemo::List& players, ElectionMemo& memo) {
-  if (Transform* known; memo.recall(self, ball, players, known)) return known;
+Transform* NearestToBall(Transform* self, Transform* ball, const std::vector<Ref<Transform>>& players) {
   const Vector3 at = ball->position();
-  Transform* best = nullptr;
-  float bestDistance = 0;
+  // Two candidates in one walk over the list: the nearest listed one, and
+  // the nearest with this player standing first (if it turns out unlisted).
+  Transform* nearest = nullptr;
+  float nearestDistance = 0;
+  Transform* nearestAfterSelf = self;
+  float afterSelfDistance = Distance(self->position(), at);
   bool listed = false;
-  for (const Ref<Transform>& entry : players) listed |= entry.get() == self;
-  if (!listed) {
-    best = self;
-    bestDistance = Distance(self->position(), at);
-  }
   for (const Ref<Transform>& entry : players) {
     Transform* t = entry.get();
     if (!t) continue;
-    float d = Distance(t->position(), at);
-    if (!best || d < bestDistance) {
-      best = t;
-      bestDistance = d;
+    listed |= t == self;
+    const float d = Distance(t->position(), at);
+    if (!nearest || d < nearestDistance) {
+      nearest = t;
+      nearestDistance = d;
+    }
+    if (d < afterSelfDistance) {
+      nearestAfterSelf = t;
+      afterSelfDistance = d;
     }
   }
-  memo.remember(self, ball, players, best);
-  return best;
+  return listed ? nearest : nearestAfterSelf;
 }

@@ -102,7 +102,7 @@ bool Player::HasTheBall() const {
 Transform* Player::ControllablePlayer() const {
   if (!theBall) return nullptr;
   if (HasTheBall()) return transform();
-  return NearestToBall(transform(), theBall->transform(), players, election_);
+  return NearestToBall(transform(), theBall->transform(), players);
 }
 
 Vector3 Player::BallPosition() const {
@@ -128,8 +128,10 @@ void Player::Update() {
   if (Distance(BallPosition(), self->position()) < kPickUpRange && gm.IsGameReady) ball->SetOwnerIfPossible(self);
   isMoving = false;
 
-  if (ControllablePlayer() == self && !PauseController::isPaused && !InitGame::matchcomplete &&
-      !InitGame::halfComplete) {
+  // The election is asked again only after something here may have moved
+  // a player or the ball; the tests between only read.
+  Transform* chosen = ControllablePlayer();
+  if (chosen == self && !PauseController::isPaused && !InitGame::matchcomplete && !InitGame::halfComplete) {
     if (Transform* h = highlight.get()) {
       Vector3 p = self->position();
       h->setPosition({p.x, kHighlightHeight, p.z});
@@ -138,17 +140,22 @@ void Player::Update() {
     ReadTouches();
     Sprint();
     ReadKeys();
+    chosen = ControllablePlayer();
   }
 
   // With no stick or key input the controllable player runs to the ball by
   // itself; before its side's kick-off it walks home.
-  if (!isMoving && ControllablePlayer() == self && !HasTheBall() && !Playing(kTackled) && gm.IsGameReady)
+  if (!isMoving && chosen == self && !HasTheBall() && !Playing(kTackled) && gm.IsGameReady) {
     MoveTowardsTheBall();
-  if (!isMoving && ControllablePlayer() == self && !HasTheBall() && !Playing(kTackled) && !gm.IsGameReady &&
-      PlayerPosition::PlayerTurn)
+    chosen = ControllablePlayer();
+  }
+  if (!isMoving && chosen == self && !HasTheBall() && !Playing(kTackled) && !gm.IsGameReady &&
+      PlayerPosition::PlayerTurn) {
     MoveTowardsTheBall();
+    chosen = ControllablePlayer();
+  }
 
-  if (ControllablePlayer() != self && !HasTheBall() && !Playing(kTackled)) MoveForward();
+  if (chosen != self && !HasTheBall() && !Playing(kTackled)) MoveForward();
 
   if (!isMoving && !Playing(kIdle) && !Playing(kShot) && !Playing(kPass) && !Playing(kTackled)) StartClip(kIdle);
   if (!Playing(kRun) && isMoving && !Playing(kShot) && !Playing(kTackled)) StartClip(kRun);

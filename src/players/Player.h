@@ -113,5 +113,4 @@ class Player final : public platform::Component {
   void PlayKickSound() const;
 
   platform::Vector3 loadedAt_{0};  // where the scene put this player, before anything moved it
-  mutable ElectionMemo election_;  // the last answer of ControllablePlayer
 };

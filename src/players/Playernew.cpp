@@ -89,7 +89,7 @@ bool Playernew::HasTheBall() const {
 Transform* Playernew::ControllablePlayer() const {
   if (!theBall) return nullptr;
   if (HasTheBall()) return transform();
-  return NearestToBall(transform(), theBall->transform(), players, election_);
+  return NearestToBall(transform(), theBall->transform(), players);
 }
 
 Vector3 Playernew::BallPosition() const {
@@ -126,7 +126,10 @@ void Playernew::Update() {
 
   // No pause or half-time test here: the joystick is dead while play waits,
   // the touch buttons are not.
-  if (ControllablePlayer() == self) {
+  // The election is asked again only after something here may have moved
+  // a player or the ball; the tests between only read.
+  Transform* chosen = ControllablePlayer();
+  if (chosen == self) {
     if (Transform* h = highlight.get()) {
       Vector3 p = self->position();
       h->setPosition({p.x, kHighlightHeight, p.z});
@@ -134,11 +137,15 @@ void Playernew::Update() {
     Steer();
     ReadTouches();
     Sprint();
+    chosen = ControllablePlayer();
   }
 
   // Home while play waits, whichever side kicks off.
-  if (!isMoving && ControllablePlayer() == self && !HasTheBall() && !Playing(kTackled)) MoveTowardsTheBall();
-  if (ControllablePlayer() != self && !HasTheBall() && !Playing(kTackled)) MoveForward();
+  if (!isMoving && chosen == self && !HasTheBall() && !Playing(kTackled)) {
+    MoveTowardsTheBall();
+    chosen = ControllablePlayer();
+  }
+  if (chosen != self && !HasTheBall() && !Playing(kTackled)) MoveForward();
 
   if (!isMoving && !Playing(kIdle) && !Playing(kShot) && !Playing(kPass) && !Playing(kTackled)) StartClip(kIdle);
   if (!Playing(kRun) && isMoving && !Playing(kShot) && !Playing(kTackled)) StartClip(kRun);

@@ -111,5 +111,4 @@ class Playernew final : public platform::Component {
   void AimBall(float pitch) const;
   void KickBall(float impulse) const;
   void PlayKickSound() const;
-  mutable ElectionMemo election_;  // the last answer of ControllablePlayer
 };
