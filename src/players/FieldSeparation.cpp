@@ -20,6 +20,13 @@ constexpr const char* kFieldTags[] = {"Player", "AIDefender", "AIMidfiielder", "
 void FieldSeparation::Start() {
   for (const char* tag : kFieldTags)
     for (GameObject* go : FindAllWithTag(tag)) players_.push_back(go->transform());
+  spots_.reserve(players_.size());
+}
+
+void FieldSeparation::Gather() {
+  spots_.clear();
+  for (const Ref<Transform>& entry : players_)
+    if (Transform* t = entry.get(); t && t->gameObject()->activeInHierarchy()) spots_.push_back({t, t->position(), -1});
 }
 
 void FieldSeparation::LateUpdate() {
@@ -27,27 +34,41 @@ void FieldSeparation::LateUpdate() {
   if (!gm.IsGameReady || throwins::FoulPending()) return;
   const BallScript* ball = FindObjectOfType<BallScript>();
   const Transform* carrier = ball ? ball->ownerPlayer.get() : nullptr;
+  // Nearer than this squared is worth the root; anything farther is surely
+  // apart (its root is above kMinDistance), so most pairs cost a multiply.
+  constexpr float kSurelyApart = kMinDistance * kMinDistance * 1.01f;
+  Gather();
   // One push can close another gap in a cluster of three or more, so the
   // pairs are gone over again until none overlaps (or the passes run out).
-  const size_t n = players_.size();
+  const size_t n = spots_.size();
   for (int pass = 0; pass < kPasses; ++pass) {
     bool moved = false;
     for (size_t i = 0; i < n; ++i) {
-      Transform* a = players_[i].get();
-      if (!a || !a->gameObject()->activeInHierarchy()) continue;
       for (size_t j = i + 1; j < n; ++j) {
-        Transform* b = players_[j].get();
-        if (!b || !b->gameObject()->activeInHierarchy()) continue;
-        Vector3 pa = a->position(), pb = b->position();
+        // After the first pass a pair neither of which has been pushed since
+        // the pass before stands as it stood when last found apart.
+        if (pass > 0 && spots_[i].movedInPass < pass - 1 && spots_[j].movedInPass < pass - 1) continue;
+        Vector3 pa = spots_[i].at, pb = spots_[j].at;
         Vector3 d{pa.x - pb.x, 0, pa.z - pb.z};
-        const float gap = std::sqrt(d.x * d.x + d.z * d.z);
+        const float squared = d.x * d.x + d.z * d.z;
+        if (squared > kSurelyApart) continue;
+        const float gap = std::sqrt(squared);
         if (gap >= kMinDistance) continue;
+        Transform* a = spots_[i].t;
+        Transform* b = spots_[j].t;
         // Exactly on top of each other: apart along x, the same way every run.
         d = gap > 1e-4f ? d / gap : Vector3(1, 0, 0);
         const float overlap = kMinDistance - gap;
         const float shareA = a == carrier ? kCarrierShare : b == carrier ? 1 - kCarrierShare : 0.5f;
         a->setPosition(pa + d * (overlap * shareA));
         b->setPosition(pb - d * (overlap * (1 - shareA)));
+        // Read back what the transforms hold now (a parent's move carries its children).
+        spots_[i].movedInPass = spots_[j].movedInPass = pass;
+        for (Spot& s : spots_) {
+          const Vector3 now = s.t->position();
+          if (now != s.at) s.movedInPass = pass;
+          s.at = now;
+        }
         moved = true;
       }
     }

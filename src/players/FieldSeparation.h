@@ -20,5 +20,13 @@ class FieldSeparation final : public platform::Component {
   void LateUpdate() override;
 
  private:
+  struct Spot {
+    platform::Transform* t;
+    platform::Vector3 at;
+    int movedInPass;  // the last pass that pushed it, -1 for none yet
+  };
+  void Gather();  // the active players and where they stand, in list order
+
   std::vector<platform::Ref<platform::Transform>> players_;
+  std::vector<Spot> spots_;  // this frame's; sized once, so a frame allocates nothing
 };
