@@ -43,6 +43,7 @@ void MatchStatsWatch::Start() {
   for (const char* tag : kFieldTags)
     for (GameObject* go : FindAllWithTag(tag)) fieldPlayers_.push_back(go->transform());
   contact_.assign(fieldPlayers_.size() * fieldPlayers_.size(), 0);
+  standing_.resize(fieldPlayers_.size());
   seenGoals_ = shot_stats::Current().goalEntries;
   if (GameObject* k = Find("PlayerGoalkeeper")) goalKicks_.push_back(k->GetComponent<PlayerGolieKick>());
   if (GameObject* k = Find("OpponentGoalkeeper")) goalKicks_.push_back(k->GetComponent<OpponentGolieKick>());
@@ -69,14 +70,18 @@ std::optional<play_stops::Cause> MatchStatsWatch::StopCause(const BallScript& ba
 
 void MatchStatsWatch::TimeContacts(float dt) {
   shot_stats::Tally& t = shot_stats::Current();
+  // Where each one stands, read once for all its pairs.
+  for (size_t i = 0; i < fieldPlayers_.size(); ++i)
+    if (const Transform* p = fieldPlayers_[i].get()) standing_[i] = {true, p->position()};
+    else standing_[i].present = false;
   const size_t n = fieldPlayers_.size();
   for (size_t i = 0; i < n; ++i) {
-    const Transform* a = fieldPlayers_[i].get();
+    const Standing& a = standing_[i];
     for (size_t j = i + 1; j < n; ++j) {
-      const Transform* b = fieldPlayers_[j].get();
+      const Standing& b = standing_[j];
       float& spell = contact_[i * n + j];
-      if (!a || !b) continue;
-      const Vector3 d = a->position() - b->position();
+      if (!a.present || !b.present) continue;
+      const Vector3 d = a.at - b.at;
       if (d.x * d.x + d.z * d.z < shot_stats::kContactDistance * shot_stats::kContactDistance) {
         spell += dt;
         t.longestContact = std::max(t.longestContact, spell);
