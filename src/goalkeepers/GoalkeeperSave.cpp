@@ -18,9 +18,9 @@ using namespace platform;
 using namespace keeper_clips;
 
 namespace {
-bool AnyDivePlaying(GameObject* go, const std::array<DiveRow, 4>& dives) {
+bool AnyDivePlaying(GameObject* go, const std::array<DiveRow, 4>& dives, clips::Book& book) {
   for (const DiveRow& row : dives)
-    if (clips::IsPlaying(go, row.clip)) return true;
+    if (clips::IsPlaying(go, row.clip, book)) return true;
   return false;
 }
 }  // namespace
@@ -79,7 +79,7 @@ void GoalkeeperSave::Update() {
   // A dive under way is carried through: a catch refused by the ball's
   // cool-down clears isKicked, and getting up then would open the goal to
   // the very shot he dived at.
-  const bool shot = !rules_.shotNeedsKick || ball.isKicked || AnyDivePlaying(gameObject(), rules_.dives);
+  const bool shot = !rules_.shotNeedsKick || ball.isKicked || AnyDivePlaying(gameObject(), rules_.dives, clips_);
   if (!held && shot && BallDistance() <= rules_.shotReach) {
     ReactToShot();
   } else if (!held && (depth > rules_.boxDepth || depth > side * at.x)) {
@@ -118,14 +118,14 @@ void GoalkeeperSave::ReactToShot() {
   bool diving = false;
   for (const DiveRow& row : rules_.dives) {
     if (!row.Matches(d, h)) continue;
-    if (!AnyDivePlaying(gameObject(), rules_.dives)) Play(row.clip);
+    if (!AnyDivePlaying(gameObject(), rules_.dives, clips_)) Play(row.clip);
     MoveSideways(row.speed);
     diving = true;
     break;
   }
   // A shot straight at him, with his last dive over: he is back on his feet
   // to meet it, not lying where that dive left him.
-  if (!diving && !AnyDivePlaying(gameObject(), rules_.dives) && !Playing(kFrontal)) Play(kGuardStand);
+  if (!diving && !AnyDivePlaying(gameObject(), rules_.dives, clips_) && !Playing(kFrontal)) Play(kGuardStand);
   if (BallDistance() <= rules_.catchReach) Catch();
 }
 
@@ -211,4 +211,4 @@ void GoalkeeperSave::Catch() {
 void GoalkeeperSave::MoveSideways(float speed) { transform()->Translate({speed * Time::deltaTime(), 0, 0}); }
 void GoalkeeperSave::MoveForward(float speed) { transform()->Translate({0, 0, speed * Time::deltaTime()}); }
 void GoalkeeperSave::Play(const char* clip) { clips::Play(gameObject(), clip); }
-bool GoalkeeperSave::Playing(const char* clip) const { return clips::IsPlaying(gameObject(), clip); }
+bool GoalkeeperSave::Playing(const char* clip) const { return clips::IsPlaying(gameObject(), clip, clips_); }

@@ -1,6 +1,7 @@
 #pragma once
 #include "goalkeepers/KeeperRules.h"
 #include "match/BallScript.h"
+#include "opponents/Clips.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/math/Math.h"
@@ -56,6 +57,7 @@ class GoalkeeperSave : public platform::Component {
 
   // A copy: the computer keeper's takes the difficulty when he starts.
   SaveRules rules_;
+  mutable clips::Book clips_;  // this keeper's clip states, by name
 };
 
 // The editor fields every keeper shares, registered once for each keeper's class.

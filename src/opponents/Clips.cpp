@@ -9,6 +9,28 @@ namespace {
 platform::Animation* Of(platform::GameObject* go) { return go ? go->GetComponent<platform::Animation>() : nullptr; }
 }  // namespace
 
+platform::AnimationState* Book::Find(platform::Animation* anim, const char* clip) {
+  if (anim_.get() != anim || anim->statesVersion() != statesVersion_) {
+    anim_ = anim;
+    known_.clear();
+  }
+  for (const Known& k : known_)
+    if (k.clip == clip) return k.state;
+  platform::AnimationState* s = anim->state(clip);
+  // The look-up may have made the states; what it found stands from here.
+  statesVersion_ = anim->statesVersion();
+  if (s) known_.push_back({clip, s});
+  return s;
+}
+
+bool IsPlaying(platform::Animation* anim, const char* clip, Book& book) {
+  if (!anim) return false;
+  const platform::AnimationState* s = book.Find(anim, clip);
+  return s && s->playing();
+}
+
+bool IsPlaying(platform::GameObject* go, const char* clip, Book& book) { return IsPlaying(Of(go), clip, book); }
+
 bool IsPlaying(platform::GameObject* go, const char* clip) {
   platform::Animation* anim = Of(go);
   return anim && anim->IsPlaying(clip);

@@ -381,7 +381,7 @@ Sequence OpponentFieldPlayer::KickTheBall() {
 
 // --- clips ---------------------------------------------------------------------
 
-bool OpponentFieldPlayer::Playing(const char* clip) const { return clips::IsPlaying(gameObject(), clip); }
+bool OpponentFieldPlayer::Playing(const char* clip) const { return clips::IsPlaying(gameObject(), clip, clips_); }
 
 void OpponentFieldPlayer::Play(const char* clip) { clips::Play(gameObject(), clip); }
 

@@ -3,6 +3,7 @@
 
 #include "content/ClipNames.h"
 #include "match/BallScript.h"
+#include "opponents/Clips.h"
 #include "opponents/LineRules.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
@@ -101,6 +102,7 @@ class OpponentFieldPlayer : public platform::Component {
   int claimedSlot_ = -1;
   float speedScale_ = 1;
   float waitScale_ = 1;
+  mutable clips::Book clips_;  // this player's clip states, by name
 };
 
 // The editor fields every line shares, registered once for each line's class.

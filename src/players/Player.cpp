@@ -5,6 +5,7 @@
 #include "match/InitGame.h"
 #include "match/MatchSettings.h"
 #include "match/PauseController.h"
+#include "opponents/Clips.h"
 #include "match/PlayerPosition.h"
 #include "platform/anim/Animation.h"
 #include "platform/core/Registry.h"
@@ -166,14 +167,11 @@ void Player::Update() {
 
 Animation* Player::Clips() const { return GetComponent<Animation>(); }
 
-bool Player::Playing(const char* clip) const {
-  const Animation* anim = Clips();
-  return anim && anim->IsPlaying(clip);
-}
+bool Player::Playing(const char* clip) const { return clips::IsPlaying(Clips(), clip, clips_); }
 
 void Player::StartClip(const char* clip) {
   Animation* anim = Clips();
-  if (anim && !anim->IsPlaying(clip)) anim->Play(clip);
+  if (anim && !clips::IsPlaying(anim, clip, clips_)) anim->Play(clip);
 }
 
 void Player::SetClipSpeed(const char* clip, float speed) {

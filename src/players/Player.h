@@ -3,6 +3,7 @@
 
 #include "content/ClipNames.h"
 #include "match/BallScript.h"
+#include "opponents/Clips.h"
 #include "platform/core/Component.h"
 #include "platform/core/Fields.h"
 #include "platform/core/GameObject.h"
@@ -113,4 +114,5 @@ class Player final : public platform::Component {
   void PlayKickSound() const;
 
   platform::Vector3 loadedAt_{0};  // where the scene put this player, before anything moved it
+  mutable clips::Book clips_;  // this player's clip states, by name
 };

@@ -163,14 +163,11 @@ void Playernew::LateUpdate() {
 
 Animation* Playernew::Clips() const { return GetComponent<Animation>(); }
 
-bool Playernew::Playing(const char* clip) const {
-  const Animation* anim = Clips();
-  return anim && anim->IsPlaying(clip);
-}
+bool Playernew::Playing(const char* clip) const { return clips::IsPlaying(Clips(), clip, clips_); }
 
 void Playernew::StartClip(const char* clip) {
   Animation* anim = Clips();
-  if (anim && !anim->IsPlaying(clip)) anim->Play(clip);
+  if (anim && !clips::IsPlaying(anim, clip, clips_)) anim->Play(clip);
 }
 
 void Playernew::SetClipSpeed(const char* clip, float speed) {

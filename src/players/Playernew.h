@@ -3,6 +3,7 @@
 
 #include "content/ClipNames.h"
 #include "match/BallScript.h"
+#include "opponents/Clips.h"
 #include "platform/core/Component.h"
 #include "platform/core/Fields.h"
 #include "platform/core/GameObject.h"
@@ -111,4 +112,5 @@ class Playernew final : public platform::Component {
   void AimBall(float pitch) const;
   void KickBall(float impulse) const;
   void PlayKickSound() const;
+  mutable clips::Book clips_;  // this player's clip states, by name
 };

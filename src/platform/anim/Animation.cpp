@@ -27,6 +27,7 @@ float AnimationState::clipTime() const {
 void Animation::ensureStates() const {
   if (loaded_) return;
   loaded_ = true;
+  ++statesVersion_;
   for (const AnimSetRef& ref : clips) {
     auto set = AnimationClips::Get(ref.id);  // a bad set has logged its own error
     if (!set) continue;
@@ -73,6 +74,7 @@ void Animation::AddClip(std::shared_ptr<const AnimationClip> c) {
   s->bound_.clip = std::move(c);
   s->wrapMode = s->bound_.clip->wrap;
   states_.push_back(std::move(s));
+  ++statesVersion_;
 }
 
 void Animation::AddClip(const std::string& name, float length, WrapMode wrap) {

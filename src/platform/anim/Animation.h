@@ -80,6 +80,9 @@ class Animation final : public Animated {
   AnimationState* operator[](const std::string& name) { return state(name); }
   bool HasClip(const std::string& name) const;
   int GetClipCount() const;
+  // Changes whenever a state is made or dropped: a state found by name stays
+  // the clip's own while this holds, for callers that keep it.
+  unsigned statesVersion() const { return statesVersion_; }
 
   // Clips made in code, next to those of the sets. A clip of the same name is replaced.
   void AddClip(std::shared_ptr<const AnimationClip> clip);
@@ -105,6 +108,7 @@ class Animation final : public Animated {
   void start(AnimationState& s);
   mutable std::vector<std::unique_ptr<AnimationState>> states_;
   mutable bool loaded_ = false;
+  mutable unsigned statesVersion_ = 0;
   std::deque<AnimationState*> queue_;
   std::set<std::string> reported_;
   AnimationState* endedShown_ = nullptr;  // a once clip that ended this frame shows its last pose
