@@ -102,18 +102,24 @@ void OpponentFieldPlayer::Update() {
   if (BallDistance() < kReach && Ready()) ball.SetOwnerIfPossible(self);
   isMoving = false;
 
+  // The election is asked again only after this player has moved; the
+  // tests between only read.
+  Transform* chaser = nullptr;
+  auto elected = [&] { return chaser ? chaser : chaser = ControllablePlayer(); };
   // Chase.
-  if ((waitForPass <= 0 || BallDistance() < rules_.chaseGate) && ControllablePlayer() == self && !HasTheBall()) {
+  if ((waitForPass <= 0 || BallDistance() < rules_.chaseGate) && elected() == self && !HasTheBall()) {
     if (!ball.ownerPlayer) {
       MoveTowardsTheBall();
+      chaser = nullptr;
     } else if (BallDistance() < rules_.heldChaseRange &&
                (!rules_.chasesOnlyOtherSide || (!TeamHasTheBall() && Ready()))) {
       MoveTowardsTheBall();
+      chaser = nullptr;
     }
   }
   const bool mayRun = !rules_.supportAndCarryNeedReady || Ready();
   // Support.
-  if (waitForPass <= 0 && ControllablePlayer() != self && !HasTheBall() && mayRun) MoveForward();
+  if (waitForPass <= 0 && elected() != self && !HasTheBall() && mayRun) MoveForward();
   // Carry; a holder is always its line's chaser.
   if (HasTheBall() && mayRun) MoveForGoal();
 
