@@ -1,5 +1,6 @@
 // Field players pushed apart after everybody has moved, clusters included.
 #include <cmath>
+#include <random>
 #include <vector>
 
 #include "GameRuntime.h"
@@ -76,6 +77,56 @@ TEST_F(FieldSeparationTest, AStopOfPlayLeavesThemWhereTheyStand) {
   Place({{0, 0, 0}, {0.3f, 0, 0}});
   Frames();
   EXPECT_NEAR(ClosestGap(), 0.3f, 1e-5f);
+}
+
+// Every pair gone over pass after pass, each pair read afresh: the pushes
+// the separation must make, in the same order, to the last bit.
+std::vector<Vector3> SeparatedByAllPairs(std::vector<Vector3> at) {
+  const float k = FieldSeparation::kMinDistance;
+  for (int pass = 0; pass < FieldSeparation::kPasses; ++pass) {
+    bool moved = false;
+    for (size_t i = 0; i < at.size(); ++i)
+      for (size_t j = i + 1; j < at.size(); ++j) {
+        Vector3 d{at[i].x - at[j].x, 0, at[i].z - at[j].z};
+        const float gap = std::sqrt(d.x * d.x + d.z * d.z);
+        if (gap >= k) continue;
+        d = gap > 1e-4f ? d / gap : Vector3(1, 0, 0);
+        const float overlap = k - gap;
+        at[i] = at[i] + d * (overlap * 0.5f);
+        at[j] = at[j] - d * (overlap * (1 - 0.5f));
+        moved = true;
+      }
+    if (!moved) break;
+  }
+  return at;
+}
+
+// Crowds on a small patch, so that pushes chain and passes repeat.
+TEST_F(FieldSeparationTest, MakesTheSamePushesAsGoingOverEveryPair) {
+  std::mt19937 rng(27);
+  for (int crowd = 0; crowd < 40; ++crowd) {
+    SCOPED_TRACE(crowd);
+    SetUp();
+    const float patch = 0.5f + 0.1f * static_cast<float>(crowd % 20);
+    std::uniform_real_distribution<float> spot(-patch, patch);
+    std::vector<Vector3> at;
+    for (int i = 0; i < 20; ++i) at.push_back({spot(rng), 0, spot(rng)});
+    Place(at);
+    Frames();
+    // The separation lists them tag by tag, as Place tags them in turn.
+    std::vector<size_t> order;
+    for (size_t tag = 0; tag < 4; ++tag)
+      for (size_t i = tag; i < at.size(); i += 4) order.push_back(i);
+    std::vector<Vector3> listed;
+    for (size_t i : order) listed.push_back(at[i]);
+    const std::vector<Vector3> expected = SeparatedByAllPairs(listed);
+    for (size_t k = 0; k < order.size(); ++k) {
+      EXPECT_EQ(players[order[k]]->position().x, expected[k].x) << order[k];
+      EXPECT_EQ(players[order[k]]->position().z, expected[k].z) << order[k];
+    }
+    players.clear();
+    TearDown();
+  }
 }
 
 }  // namespace
