@@ -46,8 +46,10 @@ struct ColliderProxy : ProxyBase {
   BodyProxy* body = nullptr;
   bool trigger = false;
   ShapeKey key;
+  unsigned scaleVersion = 0, scaleHierarchy = 0;  // transform versions the key's scale was last found at
   BuiltShape built;
   std::unique_ptr<btCollisionObject> object;
+  PhysicMaterial material;  // as last given to the object
   bool inWorld = false;
   unsigned seenVersion = 0;
   unsigned attachVersion = 0, attachGeneration = 0;  // hierarchy version and body generation when its body was last checked
