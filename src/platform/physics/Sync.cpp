@@ -211,7 +211,7 @@ void PhysicsWorld::Impl::placeCollider(ColliderProxy* cp) {
   cp->seenVersion = cp->collider->transform()->version();
   if (!Finite(pose)) return ReportPose(*cp, *cp->collider);
   cp->object->setWorldTransform(pose);
-  if (cp->inWorld) world.updateSingleAabb(cp->object.get());
+  if (cp->inWorld) world.updateBounds(cp->object.get());
 }
 
 void PhysicsWorld::Impl::refreshColliders() {

@@ -11,6 +11,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/physics/detail/DynamicsWorld.h"
 #include "platform/physics/detail/Shapes.h"
 
 namespace platform {
@@ -35,6 +36,7 @@ struct ProxyBase {
   int layer = 0;
   bool reportedPose = false;   // a non-finite transform was logged
   bool reportedState = false;  // a non-finite velocity or step result was logged
+  bool boundsKnown = false;    // the broadphase has the box of where it stands now
 };
 
 // One collider component in the world. Static solids and every trigger have
@@ -176,9 +178,9 @@ struct PhysicsWorld::Impl {
   physics::PairFilter filter;
   btDefaultCollisionConfiguration config;
   btCollisionDispatcher dispatcher{&config};
-  btDbvtBroadphase broadphase;
+  physics::Broadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
-  btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+  physics::DynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
 
   std::vector<std::unique_ptr<physics::ColliderProxy>> colliders;  // in the order they joined
   std::vector<std::unique_ptr<physics::BodyProxy>> bodies;
