@@ -89,17 +89,18 @@ void Deliver(const Event& ev, bool toA) {
 }
 }  // namespace
 
-std::vector<Event> PhysicsWorld::Impl::diff(const FoundPairs& found) {
-  std::vector<Event> events;
-  std::map<PairKey, KnownPair> nowTouching, nowOverlapping;
-  for (auto& [key, pair] : found) {
+void PhysicsWorld::Impl::diff(const FoundPairs& found) {
+  events.clear();
+  nowTouching.clear();
+  nowOverlapping.clear();
+  for (auto& [key, pair] : found.entries()) {
     KnownPair known{pair.a->ref, pair.b->ref};
     if (pair.trigger) {
       nowOverlapping[key] = known;
-      events.push_back(MakeEvent(overlapping.count(key) ? EventKind::TriggerStay : EventKind::TriggerEnter, known));
+      events.push_back(MakeEvent(overlapping.contains(key) ? EventKind::TriggerStay : EventKind::TriggerEnter, known));
     } else {
       nowTouching[key] = known;
-      if (touching.count(key)) continue;
+      if (touching.contains(key)) continue;
       Event& ev = events.emplace_back(MakeEvent(EventKind::CollisionEnter, known));
       ev.velocityA = VelocityOf(pair.a);
       ev.velocityB = VelocityOf(pair.b);
@@ -107,14 +108,13 @@ std::vector<Event> PhysicsWorld::Impl::diff(const FoundPairs& found) {
     }
   }
   // Pairs gone since the last step, including colliders that left the world.
-  for (auto& [key, known] : overlapping)
-    if (!nowOverlapping.count(key)) events.push_back(MakeEvent(EventKind::TriggerExit, known));
-  touching = std::move(nowTouching);
-  overlapping = std::move(nowOverlapping);
-  return events;
+  for (auto& [key, known] : overlapping.entries())
+    if (!nowOverlapping.contains(key)) events.push_back(MakeEvent(EventKind::TriggerExit, known));
+  touching.swap(nowTouching);
+  overlapping.swap(nowOverlapping);
 }
 
-void PhysicsWorld::Impl::dispatch(std::vector<Event>& events) {
+void PhysicsWorld::Impl::dispatch() {
   if (events.empty()) return;
   const long n = static_cast<long>(scene.objects().size());
   auto orderOf = [&](const Collider* c) {
@@ -125,21 +125,15 @@ void PhysicsWorld::Impl::dispatch(std::vector<Event>& events) {
     while (slot < static_cast<long>(comps.size()) && comps[slot].get() != c) ++slot;
     return (index < 0 ? n : index) * 4096 + slot;
   };
-  struct Item {
-    long low, high;
-    int kind;
-    size_t index;
-    bool aFirst;
-  };
-  std::vector<Item> items;
+  order.clear();
   for (size_t i = 0; i < events.size(); ++i) {
     const Collider* a = events[i].a.get();
     const Collider* b = events[i].b.get();
     if (!a || !b) continue;  // a destroyed collider has nobody to tell
     long oa = orderOf(a), ob = orderOf(b);
-    items.push_back({std::min(oa, ob), std::max(oa, ob), static_cast<int>(events[i].kind), i, oa <= ob});
+    order.push_back({std::min(oa, ob), std::max(oa, ob), static_cast<int>(events[i].kind), i, oa <= ob});
   }
-  std::sort(items.begin(), items.end(), [](const Item& x, const Item& y) {
+  std::sort(order.begin(), order.end(), [](const EventOrder& x, const EventOrder& y) {
     return std::tie(x.low, x.high, x.kind, x.index) < std::tie(y.low, y.high, y.kind, y.index);
   });
   // Changes the callbacks make (deactivations, destroys, new objects) reach
@@ -149,7 +143,7 @@ void PhysicsWorld::Impl::dispatch(std::vector<Event>& events) {
     ~Guard() { flag = false; }
   } guard{dispatching};
   dispatching = true;
-  for (const Item& item : items) {
+  for (const EventOrder& item : order) {
     Deliver(events[item.index], item.aFirst);
     Deliver(events[item.index], !item.aFirst);
   }

@@ -99,11 +99,12 @@ void PhysicsWorld::Impl::step() {
   for (auto& cp : colliders)
     if (cp->trigger && cp->body && cp->inWorld && cp->collider->transform()->version() != cp->seenVersion)
       placeCollider(cp.get());
-  FoundPairs found;
-  collectContacts(found);
-  collectTriggers(found);
-  std::vector<Event> events = diff(found);
-  dispatch(events);
+  stepPairs.clear();
+  collectContacts(stepPairs);
+  collectTriggers(stepPairs);
+  diff(stepPairs);
+  dispatch();
+  events.clear();  // lets go of the colliders, keeps the room
 }
 
 void PhysicsWorld::Impl::pushBodyState(float dt) {

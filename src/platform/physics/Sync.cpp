@@ -46,6 +46,32 @@ void ApplyMaterial(btCollisionObject& o, const PhysicMaterial& m) {
   o.setRestitution(std::clamp(m.bounciness, 0.0f, 1.0f));
   o.setFriction(std::max(m.friction, 0.0f));
 }
+
+void ApplyMaterial(ColliderProxy& cp) {
+  cp.material = cp.collider->material;
+  ApplyMaterial(*cp.object, cp.material);
+}
+
+// Reads the collider's shape fields into its key.
+void Rekey(ColliderProxy& cp) {
+  Collider& c = *cp.collider;
+  cp.key = KeyOf(c);
+  cp.scaleVersion = c.transform()->version();
+  cp.scaleHierarchy = c.transform()->hierarchyVersion();
+}
+
+// Whether the collider still has the shape its key was made from. Its
+// object's scale can only have changed if its transform did.
+bool SameShape(ColliderProxy& cp) {
+  Collider& c = *cp.collider;
+  const Transform* t = c.transform();
+  if (t->version() != cp.scaleVersion || t->hierarchyVersion() != cp.scaleHierarchy) {
+    if (!(ShapeScale(c) == cp.key.scale)) return false;
+    cp.scaleVersion = t->version();
+    cp.scaleHierarchy = t->hierarchyVersion();
+  }
+  return SameFields(c, cp.key);
+}
 }  // namespace
 
 void PhysicsWorld::Impl::sync(bool beforeStep) {
@@ -144,7 +170,7 @@ void PhysicsWorld::Impl::addNewcomers() {
     cp->body = body;
     cp->trigger = c->isTrigger;
     cp->layer = c->gameObject()->layer;
-    cp->key = KeyOf(*c);
+    Rekey(*cp);
     cp->built = BuildShape(cp->key);
     cp->seenVersion = c->transform()->version();
     cp->attachVersion = c->transform()->hierarchyVersion();
@@ -174,7 +200,7 @@ void PhysicsWorld::Impl::addOwnObject(ColliderProxy* cp) {
                                               : btCollisionObject::CF_STATIC_OBJECT);
   }
   cp->object->setCollisionShape(cp->built.shape.get());
-  ApplyMaterial(*cp->object, cp->collider->material);
+  ApplyMaterial(*cp);
   placeCollider(cp);
   world.addCollisionObject(cp->object.get(), cp->trigger ? kTrigger : kSolid, cp->trigger ? 0 : kSolid);
   cp->inWorld = true;
@@ -185,20 +211,19 @@ void PhysicsWorld::Impl::placeCollider(ColliderProxy* cp) {
   cp->seenVersion = cp->collider->transform()->version();
   if (!Finite(pose)) return ReportPose(*cp, *cp->collider);
   cp->object->setWorldTransform(pose);
-  if (cp->inWorld) world.updateSingleAabb(cp->object.get());
+  if (cp->inWorld) world.updateBounds(cp->object.get());
 }
 
 void PhysicsWorld::Impl::refreshColliders() {
   for (auto& owned : colliders) {
     ColliderProxy* cp = owned.get();
     Collider& c = *cp->collider;
-    if (!SameShape(c, cp->key)) {
-      ShapeKey key = KeyOf(c);
+    if (!SameShape(*cp)) {
       bool had = HasShape(*cp);
       if (cp->inWorld) world.removeCollisionObject(cp->object.get());
       cp->inWorld = false;
       if (cp->body && !cp->trigger) takeOut(cp->body);
-      cp->key = std::move(key);
+      Rekey(*cp);
       cp->built = BuildShape(cp->key);
       if (cp->body && !cp->trigger) {
         if (!had && HasShape(*cp)) cp->body->solids.push_back(cp);
@@ -207,7 +232,7 @@ void PhysicsWorld::Impl::refreshColliders() {
         addOwnObject(cp);
       }
     }
-    if (cp->object) ApplyMaterial(*cp->object, c.material);
+    if (cp->object && !(c.material == cp->material)) ApplyMaterial(*cp);
     unsigned version = c.transform()->version();
     if (version == cp->seenVersion) continue;
     if (cp->body && !cp->trigger) {

@@ -21,10 +21,11 @@ inline bool Finite(Quaternion q) {
   return std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z) && std::isfinite(q.w);
 }
 inline bool Finite(const btVector3& v) { return std::isfinite(v.x()) && std::isfinite(v.y()) && std::isfinite(v.z()); }
+// A rotation matrix is finite exactly when its quaternion is; reading the
+// matrix spares working the quaternion out.
 inline bool Finite(const btTransform& t) {
-  const btQuaternion q = t.getRotation();
-  return Finite(t.getOrigin()) && std::isfinite(q.x()) && std::isfinite(q.y()) && std::isfinite(q.z()) &&
-         std::isfinite(q.w());
+  const btMatrix3x3& b = t.getBasis();
+  return Finite(t.getOrigin()) && Finite(b[0]) && Finite(b[1]) && Finite(b[2]);
 }
 
 }  // namespace platform::physics

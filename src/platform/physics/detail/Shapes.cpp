@@ -56,8 +56,7 @@ ShapeKey KeyOf(Collider& c) {
   ShapeKey k;
   ClampFinite(c, "center", c.center);
   k.center = c.center;
-  Vector3 s = glm::abs(c.transform()->lossyScale());
-  k.scale = Finite(s) ? s : Vector3(1);
+  k.scale = ShapeScale(c);
   if (auto* box = dynamic_cast<BoxCollider*>(&c)) {
     ClampPositive(c, "size", box->size);
     k.kind = ShapeKind::Box;
@@ -88,20 +87,25 @@ ShapeKey KeyOf(Collider& c) {
   return k;
 }
 
-bool SameShape(Collider& c, const ShapeKey& k) {
-  if (!(c.center == k.center) || !(glm::abs(c.transform()->lossyScale()) == k.scale)) return false;
+Vector3 ShapeScale(const Collider& c) {
+  Vector3 s = glm::abs(c.transform()->lossyScale());
+  return Finite(s) ? s : Vector3(1);
+}
+
+bool SameFields(const Collider& c, const ShapeKey& k) {
+  if (!(c.center == k.center)) return false;
   // A collider's class never changes, so the key's kind tells it.
   switch (k.kind) {
     case ShapeKind::Box:
-      return static_cast<BoxCollider&>(c).size == k.dims;
+      return static_cast<const BoxCollider&>(c).size == k.dims;
     case ShapeKind::Sphere:
-      return static_cast<SphereCollider&>(c).radius == k.dims.x;
+      return static_cast<const SphereCollider&>(c).radius == k.dims.x;
     case ShapeKind::Capsule: {
-      auto& capsule = static_cast<CapsuleCollider&>(c);
+      auto& capsule = static_cast<const CapsuleCollider&>(c);
       return capsule.radius == k.dims.x && capsule.height == k.dims.y && capsule.direction == k.direction;
     }
     case ShapeKind::Compound:
-      return static_cast<CompoundCollider&>(c).boxes == k.boxes;
+      return static_cast<const CompoundCollider&>(c).boxes == k.boxes;
     case ShapeKind::None:
       return true;
   }

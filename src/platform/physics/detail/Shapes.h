@@ -27,8 +27,12 @@ struct ShapeKey {
 // negative or not a number) are clamped in the component with one logged error.
 ShapeKey KeyOf(Collider& c);
 
-// Whether the collider still has the shape `key` was made from (no copies, no logging).
-bool SameShape(Collider& c, const ShapeKey& key);
+// The |lossy scale| of the collider's object a shape is built for.
+Vector3 ShapeScale(const Collider& c);
+
+// Whether the collider's own fields still are those `key` was made from
+// (no copies, no logging). The scale is the caller's: it changes only with a move.
+bool SameFields(const Collider& c, const ShapeKey& key);
 
 struct BuiltShape {
   std::unique_ptr<btCollisionShape> shape;               // centred on the collider's centre

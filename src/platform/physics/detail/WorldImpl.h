@@ -11,6 +11,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/physics/detail/DynamicsWorld.h"
 #include "platform/physics/detail/Shapes.h"
 
 namespace platform {
@@ -35,6 +36,7 @@ struct ProxyBase {
   int layer = 0;
   bool reportedPose = false;   // a non-finite transform was logged
   bool reportedState = false;  // a non-finite velocity or step result was logged
+  bool boundsKnown = false;    // the broadphase has the box of where it stands now
 };
 
 // One collider component in the world. Static solids and every trigger have
@@ -46,8 +48,10 @@ struct ColliderProxy : ProxyBase {
   BodyProxy* body = nullptr;
   bool trigger = false;
   ShapeKey key;
+  unsigned scaleVersion = 0, scaleHierarchy = 0;  // transform versions the key's scale was last found at
   BuiltShape built;
   std::unique_ptr<btCollisionObject> object;
+  PhysicMaterial material;  // as last given to the object
   bool inWorld = false;
   unsigned seenVersion = 0;
   unsigned attachVersion = 0, attachGeneration = 0;  // hierarchy version and body generation when its body was last checked
@@ -117,11 +121,50 @@ struct FoundPair {
   bool trigger = false;
   std::vector<ContactRec> contacts;
 };
-using FoundPairs = std::map<PairKey, FoundPair>;
+// Its contacts' room stays for the next pair.
+inline void Forget(FoundPair& p) {
+  p.a = p.b = nullptr;
+  p.contacts.clear();
+}
 
 struct KnownPair {
   Ref<Collider> a, b;
 };
+inline void Forget(KnownPair& p) { p = KnownPair{}; }
+
+// A map that keeps the nodes it empties for its next entries: the pairs of a
+// step are found again every step, and would otherwise cost an allocation each.
+template <class V>
+class PairMap {
+ public:
+  const std::map<PairKey, V>& entries() const { return map_; }
+  bool contains(const PairKey& k) const { return map_.count(k) != 0; }
+  // The entry for `k`; a new one holds what Forget left.
+  V& operator[](const PairKey& k) {
+    auto it = map_.find(k);
+    if (it != map_.end()) return it->second;
+    if (spare_.empty()) return map_[k];
+    auto node = std::move(spare_.back());
+    spare_.pop_back();
+    node.key() = k;
+    return map_.insert(std::move(node)).position->second;
+  }
+  void clear() {
+    while (!map_.empty()) {
+      spare_.push_back(map_.extract(map_.begin()));
+      Forget(spare_.back().mapped());
+    }
+  }
+  void swap(PairMap& other) {
+    map_.swap(other.map_);
+    spare_.swap(other.spare_);
+  }
+
+ private:
+  std::map<PairKey, V> map_;
+  std::vector<typename std::map<PairKey, V>::node_type> spare_;
+};
+using FoundPairs = PairMap<FoundPair>;
 
 enum class EventKind { TriggerExit, TriggerEnter, TriggerStay, CollisionEnter };
 
@@ -130,6 +173,14 @@ struct Event {
   Ref<Collider> a, b;
   Vector3 velocityA{0}, velocityB{0};
   std::vector<ContactRec> contacts;
+};
+
+// An event's place in the delivery order.
+struct EventOrder {
+  long low, high;
+  int kind;
+  size_t index;
+  bool aFirst;
 };
 
 }  // namespace platform::physics
@@ -167,16 +218,16 @@ struct PhysicsWorld::Impl {
   void collectTriggers(physics::FoundPairs& found);
 
   // Dispatch.cpp
-  std::vector<physics::Event> diff(const physics::FoundPairs& found);
-  void dispatch(std::vector<physics::Event>& events);
+  void diff(const physics::FoundPairs& found);  // into `events`
+  void dispatch();
 
   Scene& scene;
   physics::PairFilter filter;
   btDefaultCollisionConfiguration config;
   btCollisionDispatcher dispatcher{&config};
-  btDbvtBroadphase broadphase;
+  physics::Broadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
-  btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+  physics::DynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
 
   std::vector<std::unique_ptr<physics::ColliderProxy>> colliders;  // in the order they joined
   std::vector<std::unique_ptr<physics::BodyProxy>> bodies;
@@ -184,7 +235,12 @@ struct PhysicsWorld::Impl {
   unsigned matrixVersion = 0;
   bool dispatching = false;
   // Last step's pairs: solids touching, triggers overlapping.
-  std::map<physics::PairKey, physics::KnownPair> touching, overlapping;
+  physics::PairMap<physics::KnownPair> touching, overlapping;
+  // The step's own lists, kept from step to step for their room.
+  physics::FoundPairs stepPairs;
+  physics::PairMap<physics::KnownPair> nowTouching, nowOverlapping;
+  std::vector<physics::Event> events;
+  std::vector<physics::EventOrder> order;
 };
 
 }  // namespace platform

@@ -1,0 +1,66 @@
+#include "platform/physics/detail/DynamicsWorld.h"
+
+#include "platform/physics/detail/WorldImpl.h"
+
+namespace platform::physics {
+
+namespace {
+// The broadphase's own lists of proxies by stage (newest first).
+void Unlink(btDbvtProxy* item, btDbvtProxy*& list) {
+  if (item->links[0])
+    item->links[0]->links[1] = item->links[1];
+  else
+    list = item->links[1];
+  if (item->links[1]) item->links[1]->links[0] = item->links[0];
+}
+void Prepend(btDbvtProxy* item, btDbvtProxy*& list) {
+  item->links[0] = nullptr;
+  item->links[1] = list;
+  if (list) list->links[0] = item;
+  list = item;
+}
+}  // namespace
+
+void Broadphase::keep(btBroadphaseProxy* handle, btDispatcher* dispatcher) {
+  auto* proxy = static_cast<btDbvtProxy*>(handle);
+  const btVector3 lo = proxy->m_aabbMin, hi = proxy->m_aabbMax;
+  // Among the still ones, or a box its leaf does not hold: the full update.
+  if (proxy->stage == STAGECOUNT || !proxy->leaf->volume.Contain(btDbvtVolume::FromMM(lo, hi)))
+    return setAabb(handle, lo, hi, dispatcher);
+  ++m_updates_call;
+  Unlink(proxy, m_stageRoots[proxy->stage]);
+  proxy->stage = m_stageCurrent;
+  Prepend(proxy, m_stageRoots[m_stageCurrent]);
+}
+
+void DynamicsWorld::updateAabbs() {
+  if (!keepKnownBounds) return btDiscreteDynamicsWorld::updateAabbs();
+  for (int i = 0; i < m_collisionObjects.size(); ++i) {
+    btCollisionObject* o = m_collisionObjects[i];
+    if (!m_forceUpdateAllAabbs && !o->isActive()) continue;
+    const ProxyBase* p = ProxyOf(o);
+    if (p && p->boundsKnown)
+      broadphase_->keep(o->getBroadphaseHandle(), m_dispatcher1);
+    else
+      updateBounds(o);
+  }
+}
+
+void DynamicsWorld::updateBounds(btCollisionObject* o) {
+  updateSingleAabb(o);
+  // Bodies move inside the step.
+  if (ProxyBase* p = ProxyOf(o)) p->boundsKnown = !p->isBody;
+}
+
+void DynamicsWorld::addCollisionObject(btCollisionObject* o, int group, int mask) {
+  // The broadphase's first box of an object has no contact margin yet.
+  if (ProxyBase* p = ProxyOf(o)) p->boundsKnown = false;
+  btDiscreteDynamicsWorld::addCollisionObject(o, group, mask);
+}
+
+void DynamicsWorld::removeCollisionObject(btCollisionObject* o) {
+  if (ProxyBase* p = ProxyOf(o)) p->boundsKnown = false;
+  btDiscreteDynamicsWorld::removeCollisionObject(o);
+}
+
+}  // namespace platform::physics

@@ -1,0 +1,41 @@
+#pragma once
+// Bullet's dynamics world and broadphase with a cheaper bounds pass.
+#include <btBulletDynamicsCommon.h>
+
+namespace platform::physics {
+
+// The broadphase, with a shortcut for an object whose box has not changed.
+class Broadphase : public btDbvtBroadphase {
+ public:
+  // What setAabb does with the box the object already has: it stays among
+  // the moving objects (one that is not updated for two steps is moved to the
+  // tree of still ones, which would change which pairs are found when).
+  // Falls back to setAabb where that would do more.
+  void keep(btBroadphaseProxy* proxy, btDispatcher* dispatcher);
+};
+
+// Bullet works out every active object's bounding box at the start of each
+// step, and our static colliders and triggers are active objects, though
+// they only move when the sync moves them (which updates their box there).
+// Those keep the box the broadphase already has, handled as Bullet would
+// handle it, so pairs come and go exactly as with the full pass.
+class DynamicsWorld : public btDiscreteDynamicsWorld {
+ public:
+  DynamicsWorld(btDispatcher* dispatcher, Broadphase* broadphase, btConstraintSolver* solver,
+                btCollisionConfiguration* config)
+      : btDiscreteDynamicsWorld(dispatcher, broadphase, solver, config), broadphase_(broadphase) {}
+
+  // Off: Bullet's own pass, every box worked out again (tests compare the two).
+  bool keepKnownBounds = true;
+
+  void updateAabbs() override;
+  void addCollisionObject(btCollisionObject* o, int group, int mask) override;
+  void removeCollisionObject(btCollisionObject* o) override;
+  // Puts an object's box in the broadphase where the object stands now.
+  void updateBounds(btCollisionObject* o);
+
+ private:
+  Broadphase* broadphase_;
+};
+
+}  // namespace platform::physics
