@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/math/Math.h"
+#include "platform/ui/KeptList.h"
 
 namespace platform::ui {
 
@@ -36,10 +37,13 @@ struct DrawCommand {
   Rect clip;              // pixels, top-left origin
   float rotation = 0;     // degrees, clockwise on the screen, about the centre of `rect`
   const char* source = "";  // "canvas", "screen", "gui", "joystick": who drew it
+
+  // Back to the defaults, keeping the room of the strings (see KeptList).
+  void renew();
 };
 
 struct DrawList {
-  std::vector<DrawCommand> commands;
+  KeptList<DrawCommand> commands;  // add() the next one: the list keeps last frame's room
   int width = 0, height = 0;  // the screen the list was made for
   void clear() { commands.clear(); }
 };
