@@ -10,7 +10,11 @@ std::function<void(const DrawList&)>& Presenter() {
   static std::function<void(const DrawList&)> present;
   return present;
 }
+bool gRecording = true;
 }  // namespace
+
+void SetRecording(bool on) { gRecording = on; }
+bool Recording() { return gRecording; }
 
 void DrawCommand::renew() {
   // Field by field: cheaper than a fresh command moved in (keep in step with the defaults).

@@ -48,6 +48,12 @@ struct DrawList {
   void clear() { commands.clear(); }
 };
 
+// Whether the passes write commands at all (on unless switched off). A
+// headless game has no renderer and no screenshot to read them, so its start
+// switches them off; layout, touches and the GUI records go on the same.
+void SetRecording(bool on);
+bool Recording();
+
 // The list of the frame just drawn (complete after the GUI pass).
 const DrawList& CurrentDrawList();
 DrawList& MutableDrawList();

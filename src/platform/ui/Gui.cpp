@@ -77,8 +77,7 @@ struct Placed {
 };
 
 // Where a rect of the current group lands on the screen.
-Placed Place(Rect r) {
-  const PassState& s = P();
+Placed Place(const PassState& s, Rect r) {
   const glm::mat3& m = GUI::matrix;
   Vector2 o = Offset(s);
   const Vector2 centre{o.x + r.x + r.width / 2, o.y + r.y + r.height / 2};
@@ -143,6 +142,7 @@ ui::DrawCommand& Command(const Placed& p, ui::DrawKind kind) {
 }
 
 void DrawQuad(const Placed& p, const std::string& texture, Color color) {
+  if (!ui::Recording()) return;
   ui::DrawCommand& c = Command(p, ui::DrawKind::Texture);
   c.texture = texture;
   c.color = Tint(color);
@@ -150,7 +150,7 @@ void DrawQuad(const Placed& p, const std::string& texture, Color color) {
 
 void DrawText(const Placed& p, const std::string& text, int fontSize, Color color, ui::TextAnchor align, bool wrap,
               bool bold) {
-  if (text.empty()) return;
+  if (text.empty() || !ui::Recording()) return;
   ui::DrawCommand& c = Command(p, ui::DrawKind::Text);
   c.text = text;
   c.fontSize = fontSize > 0 ? fontSize : DefaultFontSize();
@@ -160,9 +160,10 @@ void DrawText(const Placed& p, const std::string& text, int fontSize, Color colo
   c.bold = bold;
 }
 
-GuiPass::Record& Note(const char* kind, Rect rect, const Placed& p, std::string_view texture, std::string_view text) {
+GuiPass::Record& Note(PassState& s, const char* kind, Rect rect, const Placed& p, std::string_view texture,
+                      std::string_view text) {
   static GuiPass::Record overflow;
-  auto& recs = P().records;
+  auto& recs = s.records;
   if (recs.size() >= kMaxRecords) return overflow = {};
   GuiPass::Record& r = recs.reuse();  // every field set here: a frame like the last writes no string
   ui::Assign(r.kind, kind);
@@ -204,13 +205,14 @@ bool AnyButton(Rect rect, const std::string& texture, const std::string& activeT
                const std::string& text) {
   bool held = false;
   bool fired = ButtonLogic(rect, &held);
-  Placed p = Place(rect);
-  P().areas.push_back(p.screen);
+  PassState& s = P();
+  Placed p = Place(s, rect);
+  s.areas.push_back(p.screen);
   const std::string& tex = held && !activeTexture.empty() ? activeTexture : texture;
   if (!tex.empty()) DrawQuad(p, tex, {1, 1, 1, 1});
   else if (!styled) DrawQuad(p, "", held ? kBoxHeld : kBoxColor);
   DrawText(p, text, style.fontSize, style.textColor, style.alignment, style.wordWrap, style.bold);
-  Note("Button", rect, p, tex, text).pressed = fired;
+  Note(s, "Button", rect, p, tex, text).pressed = fired;
   return fired;
 }
 
@@ -259,34 +261,39 @@ bool Button(Rect rect, const GUIStyle& style, const std::string& text) {
 bool Button(Rect rect, const std::string& text, const GUIStyle& style) { return Button(rect, style, text); }
 
 void DrawTexture(Rect rect, const TextureRef& texture) {
-  Placed p = Place(rect);
+  PassState& s = P();
+  Placed p = Place(s, rect);
   if (!texture.empty()) DrawQuad(p, texture.id, {1, 1, 1, 1});
-  Note("DrawTexture", rect, p, texture.id, "");
+  Note(s, "DrawTexture", rect, p, texture.id, "");
 }
 
 void Label(Rect rect, const std::string& text) {
-  Placed p = Place(rect);
+  PassState& s = P();
+  Placed p = Place(s, rect);
   DrawText(p, text, 0, {1, 1, 1, 1}, ui::TextAnchor::UpperLeft, true, false);
-  Note("Label", rect, p, "", text);
+  Note(s, "Label", rect, p, "", text);
 }
 
 void Label(Rect rect, const std::string& text, const GUIStyle& style) {
-  Placed p = Place(rect);
+  PassState& s = P();
+  Placed p = Place(s, rect);
   if (!style.normal.empty()) DrawQuad(p, style.normal.id, {1, 1, 1, 1});
   DrawText(p, text, style.fontSize, style.textColor, style.alignment, style.wordWrap, style.bold);
-  Note("Label", rect, p, style.normal.id, text);
+  Note(s, "Label", rect, p, style.normal.id, text);
 }
 
 void Box(Rect rect, const std::string& text) {
-  Placed p = Place(rect);
+  PassState& s = P();
+  Placed p = Place(s, rect);
   DrawQuad(p, "", kBoxColor);
   DrawText(p, text, 0, {1, 1, 1, 1}, ui::TextAnchor::UpperCenter, true, false);
-  Note("Box", rect, p, "", text);
+  Note(s, "Box", rect, p, "", text);
 }
 
 void BeginGroup(Rect rect) {
-  Placed p = Place(rect);
-  Note("BeginGroup", rect, p, "", "");
+  PassState& s = P();
+  Placed p = Place(s, rect);
+  Note(s, "BeginGroup", rect, p, "", "");
   Vector2 o = Offset();
   Group g;
   g.offset = {o.x + rect.x, o.y + rect.y};
@@ -298,13 +305,14 @@ void BeginGroup(Rect rect) {
 }
 
 void EndGroup() {
-  if (P().groups.empty()) {
-    if (!P().warnedEndGroup) Debug::LogError("GUI: EndGroup without a BeginGroup");
-    P().warnedEndGroup = true;
+  PassState& s = P();
+  if (s.groups.empty()) {
+    if (!s.warnedEndGroup) Debug::LogError("GUI: EndGroup without a BeginGroup");
+    s.warnedEndGroup = true;
     return;
   }
-  P().groups.pop_back();
-  Note("EndGroup", {}, Placed{}, "", "");
+  s.groups.pop_back();
+  Note(s, "EndGroup", {}, Placed{}, "", "");
 }
 
 }  // namespace GUI

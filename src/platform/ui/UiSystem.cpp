@@ -73,6 +73,7 @@ void InsertionSort(std::vector<T>& v, Less less) {
 }
 
 void Quad(DrawList& dl, Rect r, const std::string& texture, Color color, const char* source) {
+  if (!Recording()) return;
   DrawCommand& d = dl.commands.add();
   d.kind = DrawKind::Texture;
   d.rect = r;
@@ -83,7 +84,7 @@ void Quad(DrawList& dl, Rect r, const std::string& texture, Color color, const c
 
 void TextCmd(DrawList& dl, Rect r, const std::string& text, int size, Color color, TextAnchor align, bool wrap, bool bold,
              const char* source) {
-  if (text.empty()) return;
+  if (text.empty() || !Recording()) return;
   DrawCommand& d = dl.commands.add();
   d.kind = DrawKind::Text;
   d.rect = r;
@@ -322,7 +323,7 @@ void BeginGUI() {
 
 void EndGUI() {
   GuiPass::End();
-  Joystick::Draw(MutableDrawList());
+  if (Recording()) Joystick::Draw(MutableDrawList());
   Present();
 }
 
