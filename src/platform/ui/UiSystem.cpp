@@ -108,8 +108,10 @@ void DrawScreenElements(DrawList& dl, std::vector<Hit>& hits) {
   };
   static std::vector<Item> items;
   items.clear();
+  const bool drawing = Recording();  // else only what a touch may land on counts
   for (auto* c : Enabled<ScreenImage>()) items.push_back({c->transform()->position().z, items.size(), c});
-  for (auto* c : Enabled<ScreenText>()) items.push_back({c->transform()->position().z, items.size(), c});
+  if (drawing)
+    for (auto* c : Enabled<ScreenText>()) items.push_back({c->transform()->position().z, items.size(), c});
   for (auto* c : Enabled<Touchable>())
     if (!c->gameObject()->GetComponent<ScreenImage>() && !c->gameObject()->GetComponent<RectTransform>())
       items.push_back({c->transform()->position().z, items.size(), c});
@@ -119,6 +121,7 @@ void DrawScreenElements(DrawList& dl, std::vector<Hit>& hits) {
     auto* touch = go->GetComponent<Touchable>();
     bool handles = Live(touch);
     if (auto* img = As<ScreenImage>(it.c)) {
+      if (!drawing && !handles) continue;
       Rect r = img->screenRect();
       Quad(dl, r, img->texture.id, img->color, "screen");
       if (handles) hits.push_back({r, go, true, go});
