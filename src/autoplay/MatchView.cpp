@@ -57,8 +57,9 @@ void SeeButtons(MatchView& v) {
   static std::vector<ui::Button*> buttons;  // kept: the bot looks every frame
   Runtime::Get().scene().FindObjectsOfType(buttons);
   for (ui::Button* b : buttons) {
+    if (!b->enabled() || !b->interactable) continue;
     auto* rt = b->GetComponent<ui::RectTransform>();
-    if (!b->enabled() || !b->interactable || !rt) continue;
+    if (!rt) continue;
     const Rect r = rt->screenRect();
     const Vector2 centre{r.x + r.width / 2, r.y + r.height / 2};
     const ui::Hit* top = nullptr;
@@ -116,8 +117,9 @@ void Look(MatchView& v) {
     v.controlling = true;
     v.me = me->transform()->position();
   }
-  Positions(kTeamTags, v.teammates);
   Positions(kOpponentTags, v.opponents);
+  if (v.carrierTag != kTeamTags.front()) return;  // the rest only matters with the ball at our feet
+  Positions(kTeamTags, v.teammates);
   if (GameObject* keeper = Find(kKeeper)) {
     v.keeperSeen = true;
     v.keeper = keeper->transform()->position();

@@ -28,7 +28,10 @@ struct MatchView {
   bool humanThrowIn = false;  // our throw-in waits for a tap
   bool controlling = false;   // a player of ours is highlighted
   platform::Vector3 me{0};
-  std::vector<platform::Vector3> teammates, opponents;
+  std::vector<platform::Vector3> opponents;
+  // Looked for only while ours carries the ball (carrierTag "Player"): the
+  // only time the bot picks a pass or aims a shot.
+  std::vector<platform::Vector3> teammates;
   bool keeperSeen = false;
   platform::Vector3 keeper{0};  // the computer's keeper
   std::vector<SeenButton> buttons;  // immediate-mode first, then the canvas's topmost first
