@@ -5,36 +5,16 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
-#include <new>
 #include <string>
 #include <vector>
 
+#include "CountedAllocations.h"
 #include "platform/app/App.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Time.h"
-
-namespace {
-long gAllocations = 0;
-bool gCounting = false;
-}  // namespace
-
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t n) {
-  if (gCounting) ++gAllocations;
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-void* operator new(std::size_t n, const std::nothrow_t&) noexcept {
-  if (gCounting) ++gAllocations;
-  return std::malloc(n ? n : 1);
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
 
 namespace {
 using namespace platform;
@@ -56,14 +36,14 @@ bool InWindow() {
 void CountBetween(std::function<void()>& from, std::function<void()>& to, long* into) {
   auto before = std::make_shared<long>(0);
   from = [inner = from, before] {
-    gCounting = InWindow();
-    *before = gAllocations;
+    counted_allocations::on = InWindow();
+    *before = counted_allocations::count;
     inner();
   };
   to = [inner = to, into, before] {
     inner();
-    if (gCounting) *into += gAllocations - *before;
-    gCounting = false;
+    if (counted_allocations::on) *into += counted_allocations::count - *before;
+    counted_allocations::on = false;
   };
 }
 
