@@ -52,6 +52,7 @@ bool Start(const Options& opt, std::string*) {
 
 void Stop() {
   ui::SetPresenter(nullptr);
+  ui::SetRecording(true);  // back to the default for whatever runs next in this process
   if (&ScreenCapture::SetOverlay) ScreenCapture::SetOverlay(nullptr);
   ui::UiGl::Shutdown();
   Services::UseNullBackends();
