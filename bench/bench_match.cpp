@@ -9,6 +9,7 @@
 // writes a JSON report the parent reads; the parent keeps the child's rusage
 // (CPU time, peak memory). The real `pitchside` binary of the same build is
 // run once as well, to show the in-process figures match the shipped program.
+#include <errno.h>
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -92,6 +93,7 @@ struct ChildState {
   bool fullTime = false;
   Clock::time_point presentFrom{};  // windowed: just before the window shows the frame
   double allocsPerFrame = -1;       // over the counted frames; -1 when the run ended sooner
+  long allocs = 0;                  // in the counted frames
   double presentUs = 0;             // from there to the next frame's input
 };
 ChildState gChild;
@@ -176,7 +178,10 @@ void EndOfFrame() {
   }
   const long frame = platform::Time::frameCount();
   if (frame == kAllocFrom) gAllocs = 0;
-  if (frame == kAllocFrom + kAllocFrames) gChild.allocsPerFrame = static_cast<double>(gAllocs) / kAllocFrames;
+  if (frame == kAllocFrom + kAllocFrames) {
+    gChild.allocs = gAllocs;
+    gChild.allocsPerFrame = static_cast<double>(gAllocs) / kAllocFrames;
+  }
   gCounting = frame >= kAllocFrom && frame < kAllocFrom + kAllocFrames;
 }
 
@@ -198,7 +203,8 @@ void WriteChildReport(int code) {
             {"secondHalfPressed", gChild.tapState == 2},
             {"fullTime", gChild.fullTime},
             {"renderer", gChild.renderer},
-            {"allocsPerFrame", gChild.allocsPerFrame}};
+            {"allocsPerFrame", gChild.allocsPerFrame},
+            {"allocs", gChild.allocs}};
   std::ofstream(gChild.report) << r.dump() << "\n";
 }
 
@@ -388,8 +394,13 @@ int Parent() {
         noBot <= kTargetMatchCpuNoBot);
     Row("  wall time of the frames / of the child", Fmt("%.2f s", sum / 1e6) + Fmt(" / %.2f s", match.wallS));
     PrintPhases(match);
+    // The count itself beside the rate: a few in the window do not round away to "0.0".
     const double allocs = match.report.value("allocsPerFrame", -1.0);
-    Row("  heap allocations a frame of play", allocs < 0 ? std::string("not measured") : Fmt("%.1f", allocs),
+    const double counted = match.report.value("allocs", 0.0);
+    Row("  heap allocations a frame of play",
+        allocs < 0 ? std::string("not measured")
+                   : Fmt("%.2f", allocs) + Fmt(" (%.0f in frames ", counted) + Fmt("%.0f..", kAllocFrom) +
+                         Fmt("%.0f)", kAllocFrom + kAllocFrames),
         Fmt("%.0f", kTargetAllocsPerFrame), allocs >= 0 && allocs <= kTargetAllocsPerFrame);
     Row("  peak memory (ru_maxrss)", Fmt("%.0f MB", match.peakMb), Fmt("< %.0f MB", kTargetPeakMb),
         match.peakMb < kTargetPeakMb);
@@ -472,20 +483,37 @@ int Parent() {
 }
 }  // namespace
 
-// Counting every allocation: the replacements pair malloc with free.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t n) {
+// Counting every allocation at the C library's door, so that operator new
+// (which comes here), Bullet's aligned allocator and C code all count alike.
+extern "C" {
+void* __libc_malloc(size_t n);
+void* __libc_calloc(size_t n, size_t size);
+void* __libc_realloc(void* p, size_t n);
+void* __libc_memalign(size_t alignment, size_t n);
+void* malloc(size_t n) {
   if (gCounting) ++gAllocs;
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
+  return __libc_malloc(n);
 }
-void* operator new(std::size_t n, const std::nothrow_t&) noexcept {
+void* calloc(size_t n, size_t size) {
   if (gCounting) ++gAllocs;
-  return std::malloc(n ? n : 1);
+  return __libc_calloc(n, size);
 }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
+void* realloc(void* p, size_t n) {
+  if (gCounting) ++gAllocs;
+  return __libc_realloc(p, n);
+}
+void* aligned_alloc(size_t alignment, size_t n) {
+  if (gCounting) ++gAllocs;
+  return __libc_memalign(alignment, n);
+}
+int posix_memalign(void** out, size_t alignment, size_t n) {
+  if (gCounting) ++gAllocs;
+  void* p = __libc_memalign(alignment, n);
+  if (!p) return ENOMEM;
+  *out = p;
+  return 0;
+}
+}
 
 int main(int argc, char** argv) {
   if (argc > 1 && std::strcmp(argv[1], "--child") == 0) return Child(argc, argv);

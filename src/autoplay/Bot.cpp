@@ -49,7 +49,7 @@ Vector2 gTapAt{0};
 double gLastTap = -10;  // real time of the last tap
 
 // Down this frame, up on the same spot the next: a press the GUI counts.
-bool Tap(const MatchView& v, const std::string& button) {
+bool Tap(const MatchView& v, std::string_view button) {
   if (gTapDown || Time::realtimeSinceStartup() - gLastTap < kTapCooldown) return false;
   const SeenButton* b = v.button(button);
   if (!b) return false;

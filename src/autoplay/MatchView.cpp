@@ -18,9 +18,9 @@ namespace autoplay {
 namespace {
 const std::vector<std::string> kOpponentTags = {"AIDefender", "AIMidfiielder", "AIStriker"};
 const std::vector<std::string> kTeamTags = {"Player"};
-constexpr const char* kKeeper = "OpponentGoalkeeper";
-constexpr const char* kHighlight = "Highlight";
-constexpr const char* kPressedFace = "_pressed";
+const std::string kKeeper = "OpponentGoalkeeper";  // made once: the look-up takes a string
+const std::string kHighlight = "Highlight";
+constexpr std::string_view kPressedFace = "_pressed";
 
 void Positions(const std::vector<std::string>& tags, std::vector<Vector3>& out) {
   static std::vector<GameObject*> tagged;
@@ -32,24 +32,23 @@ void Positions(const std::vector<std::string>& tags, std::vector<Vector3>& out) 
 }
 
 // Pixels with the origin top left to touch pixels (origin bottom left).
-Vector2 TouchCentre(const Rect& q) {
-  return {q.x + q.width / 2, static_cast<float>(Input::screenHeight()) - (q.y + q.height / 2)};
-}
+Vector2 TouchCentre(const Rect& q, float screenHeight) { return {q.x + q.width / 2, screenHeight - (q.y + q.height / 2)}; }
 
-std::string Label(GameObject* go) {
+std::string_view Label(GameObject* go) {
   if (auto* t = go->GetComponent<ui::Text>(); t && t->enabled()) return t->text;
   for (Transform* child : go->transform()->children())
     if (child->gameObject()->activeInHierarchy())
-      if (std::string l = Label(child->gameObject()); !l.empty()) return l;
-  return "";
+      if (std::string_view l = Label(child->gameObject()); !l.empty()) return l;
+  return {};
 }
 
 void SeeButtons(MatchView& v) {
+  const float screenHeight = static_cast<float>(Input::screenHeight());
   for (const GuiPass::Record& r : GuiPass::Records()) {
     if (r.texture.empty()) continue;
-    std::string name = r.texture;
-    if (name.ends_with(kPressedFace)) name.resize(name.size() - std::string(kPressedFace).size());
-    v.buttons.push_back({name, TouchCentre(r.screen)});
+    std::string_view name = r.texture;
+    if (name.ends_with(kPressedFace)) name.remove_suffix(kPressedFace.size());
+    v.buttons.push_back({name, TouchCentre(r.screen, screenHeight)});
   }
   // A canvas button counts when the last UI pass put it topmost at its centre,
   // so a tap there reaches it. The pass's hits are only compared, never
@@ -58,8 +57,9 @@ void SeeButtons(MatchView& v) {
   static std::vector<ui::Button*> buttons;  // kept: the bot looks every frame
   Runtime::Get().scene().FindObjectsOfType(buttons);
   for (ui::Button* b : buttons) {
+    if (!b->enabled() || !b->interactable) continue;
     auto* rt = b->GetComponent<ui::RectTransform>();
-    if (!b->enabled() || !b->interactable || !rt) continue;
+    if (!rt) continue;
     const Rect r = rt->screenRect();
     const Vector2 centre{r.x + r.width / 2, r.y + r.height / 2};
     const ui::Hit* top = nullptr;
@@ -69,7 +69,8 @@ void SeeButtons(MatchView& v) {
         break;
       }
     if (!top || top->object != b->gameObject()) continue;
-    if (std::string label = Label(b->gameObject()); !label.empty()) v.buttons.push_back({label, TouchCentre(r)});
+    if (std::string_view label = Label(b->gameObject()); !label.empty())
+      v.buttons.push_back({label, TouchCentre(r, screenHeight)});
   }
   static std::vector<ui::Text*> texts;
   Runtime::Get().scene().FindObjectsOfType(texts);
@@ -78,14 +79,14 @@ void SeeButtons(MatchView& v) {
 }
 }  // namespace
 
-const SeenButton* MatchView::button(const std::string& name) const {
+const SeenButton* MatchView::button(std::string_view name) const {
   for (const SeenButton& b : buttons)
     if (b.name == name) return &b;
   return nullptr;
 }
 
-bool MatchView::shows(const std::string& word) const {
-  for (const std::string& w : words)
+bool MatchView::shows(std::string_view word) const {
+  for (std::string_view w : words)
     if (w == word) return true;
   return false;
 }
@@ -116,8 +117,9 @@ void Look(MatchView& v) {
     v.controlling = true;
     v.me = me->transform()->position();
   }
-  Positions(kTeamTags, v.teammates);
   Positions(kOpponentTags, v.opponents);
+  if (v.carrierTag != kTeamTags.front()) return;  // the rest only matters with the ball at our feet
+  Positions(kTeamTags, v.teammates);
   if (GameObject* keeper = Find(kKeeper)) {
     v.keeperSeen = true;
     v.keeper = keeper->transform()->position();

@@ -3,6 +3,7 @@
 // the ball, where the players stand, the state of play the HUD shows, and
 // the buttons and words on the screen. The bot reads nothing else.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/math/Math.h"
@@ -12,7 +13,8 @@ namespace autoplay {
 struct SeenButton {
   // The picture an immediate-mode button shows ("ui/kickoff", its pressed
   // face read as the same), or a canvas button's label ("2ND HALF").
-  std::string name;
+  // A view of the record or text it was read from: good for the frame it was seen in.
+  std::string_view name;
   platform::Vector2 centre{0};  // touch pixels, origin bottom left
 };
 
@@ -26,14 +28,17 @@ struct MatchView {
   bool humanThrowIn = false;  // our throw-in waits for a tap
   bool controlling = false;   // a player of ours is highlighted
   platform::Vector3 me{0};
-  std::vector<platform::Vector3> teammates, opponents;
+  std::vector<platform::Vector3> opponents;
+  // Looked for only while ours carries the ball (carrierTag "Player"): the
+  // only time the bot picks a pass or aims a shot.
+  std::vector<platform::Vector3> teammates;
   bool keeperSeen = false;
   platform::Vector3 keeper{0};  // the computer's keeper
   std::vector<SeenButton> buttons;  // immediate-mode first, then the canvas's topmost first
-  std::vector<std::string> words;   // texts shown on the canvases (panel titles)
+  std::vector<std::string_view> words;  // texts shown on the canvases (panel titles), as the buttons' names
 
-  const SeenButton* button(const std::string& name) const;
-  bool shows(const std::string& word) const;
+  const SeenButton* button(std::string_view name) const;
+  bool shows(std::string_view word) const;
 };
 
 // Fills `v` afresh, reusing its lists (the bot's every frame).

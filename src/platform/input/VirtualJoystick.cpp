@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/EngineContext.h"
@@ -117,14 +118,13 @@ void Draw(ui::DrawList& list) {
   Place p = CurrentPlace();
   float h = static_cast<float>(Input::screenHeight());
   Vector2 c{p.center.x, h - p.center.y};
-  auto quad = [&](Vector2 at, float r, const std::string& tex, Color col) {
-    ui::DrawCommand d;
+  auto quad = [&](Vector2 at, float r, std::string_view tex, Color col) {
+    ui::DrawCommand& d = list.commands.add();
     d.kind = ui::DrawKind::Texture;
     d.rect = {at.x - r, at.y - r, 2 * r, 2 * r};
     d.texture = tex;
     d.color = col;
     d.source = "joystick";
-    list.commands.push_back(std::move(d));
   };
   Color col = stick->color;
   if (stick->baseTexture.empty()) {
@@ -134,8 +134,9 @@ void Draw(ui::DrawList& list) {
     quad(c, p.radius + p.knobRadius * 0.5f, stick->baseTexture.id, col);
   }
   Vector2 knob{Input::JoystickAxis("Horizontal"), -Input::JoystickAxis("Vertical")};
-  quad(c + knob * p.radius, p.knobRadius, stick->knobTexture.empty() ? ui::BuiltinTextures::kDisc : stick->knobTexture.id,
-       col);
+  const std::string_view knobTexture =
+      stick->knobTexture.empty() ? std::string_view(ui::BuiltinTextures::kDisc) : std::string_view(stick->knobTexture.id);
+  quad(c + knob * p.radius, p.knobRadius, knobTexture, col);
 }
 
 void Reset() {

@@ -38,6 +38,10 @@ Rect RectTransform::rect() const {
     }
   }
   if (!found) return {};
+  return rectIn(parent);
+}
+
+Rect RectTransform::rectIn(Rect parent) const {
   float ax0 = parent.x + anchorMin.x * parent.width, ax1 = parent.x + anchorMax.x * parent.width;
   float ay0 = parent.y + anchorMin.y * parent.height, ay1 = parent.y + anchorMax.y * parent.height;
   Vector2 size{ax1 - ax0 + sizeDelta.x, ay1 - ay0 + sizeDelta.y};
@@ -47,7 +51,10 @@ Rect RectTransform::rect() const {
 
 Rect RectTransform::screenRect() const {
   if (!canvas()) return {};
-  Rect r = rect();
+  return CanvasToScreen(rect());
+}
+
+Rect CanvasToScreen(Rect r) {
   float s = ScaleFactor();
   return {r.x * s, Input::screenHeight() - (r.y + r.height) * s, r.width * s, r.height * s};
 }

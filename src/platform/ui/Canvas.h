@@ -31,8 +31,14 @@ class RectTransform final : public Component {
   Rect rect() const;
   // Pixels, origin top left; an element under no canvas has an empty rect.
   Rect screenRect() const;
+  // rect() once the parent's rect (canvas units) is known: a walk down the
+  // tree passes it on instead of looking each one up again.
+  Rect rectIn(Rect parent) const;
   const Canvas* canvas() const;
 };
+
+// Canvas units (origin bottom left) to pixels (origin top left).
+Rect CanvasToScreen(Rect units);
 
 // The canvas an object draws in: the nearest one among it and its ancestors.
 const Canvas* CanvasOf(const GameObject* go);

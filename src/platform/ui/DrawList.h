@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/math/Math.h"
+#include "platform/ui/KeptList.h"
 
 namespace platform::ui {
 
@@ -36,13 +37,22 @@ struct DrawCommand {
   Rect clip;              // pixels, top-left origin
   float rotation = 0;     // degrees, clockwise on the screen, about the centre of `rect`
   const char* source = "";  // "canvas", "screen", "gui", "joystick": who drew it
+
+  // Back to the defaults, keeping the room of the strings (see KeptList).
+  void renew();
 };
 
 struct DrawList {
-  std::vector<DrawCommand> commands;
+  KeptList<DrawCommand> commands;  // add() the next one: the list keeps last frame's room
   int width = 0, height = 0;  // the screen the list was made for
   void clear() { commands.clear(); }
 };
+
+// Whether the passes write commands at all (on unless switched off). A
+// headless game has no renderer and no screenshot to read them, so its start
+// switches them off; layout, touches and the GUI records go on the same.
+void SetRecording(bool on);
+bool Recording();
 
 // The list of the frame just drawn (complete after the GUI pass).
 const DrawList& CurrentDrawList();

@@ -1,6 +1,8 @@
 #include "platform/ui/Gui.h"
 
 #include <cmath>
+#include <cstring>
+#include <string_view>
 
 #include "platform/core/EngineContext.h"
 #include "platform/core/Debug.h"
@@ -37,15 +39,18 @@ constexpr size_t kMaxRecords = 4096;  // a runaway OnGUI loop must not eat the m
 struct PassState {
   std::vector<Group> groups;
   std::vector<Press> presses;
-  std::vector<GuiPass::Record> records;
+  std::vector<Press> nextPresses;  // scratch of Begin, kept for its room
+  ui::KeptList<GuiPass::Record> records;
   std::vector<Rect> areas, lastAreas;
   bool warnedOpenGroup = false;
   bool warnedEndGroup = false;
 };
 PassState& P() { return EngineContext::Get().state<PassState>(); }
 
-Vector2 Offset() { return P().groups.empty() ? Vector2(0) : P().groups.back().offset; }
-const Group* Current() { return P().groups.empty() ? nullptr : &P().groups.back(); }
+Vector2 Offset(const PassState& s) { return s.groups.empty() ? Vector2(0) : s.groups.back().offset; }
+const Group* Current(const PassState& s) { return s.groups.empty() ? nullptr : &s.groups.back(); }
+Vector2 Offset() { return Offset(P()); }
+const Group* Current() { return Current(P()); }
 
 Rect Intersect(Rect a, Rect b) {
   float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
@@ -58,6 +63,12 @@ Vector2 Apply(const glm::mat3& m, Vector2 p) {
   return {r.x, r.y};
 }
 
+// Bit for bit: a matrix turned and turned back is close to it, not the same.
+bool IsIdentity(const glm::mat3& m) {
+  static const glm::mat3 kIdentity(1.0f);
+  return std::memcmp(&m, &kIdentity, sizeof m) == 0;
+}
+
 struct Placed {
   Rect screen;
   float rotation = 0;
@@ -66,16 +77,23 @@ struct Placed {
 };
 
 // Where a rect of the current group lands on the screen.
-Placed Place(Rect r) {
+Placed Place(const PassState& s, Rect r) {
   const glm::mat3& m = GUI::matrix;
-  Vector2 o = Offset();
-  Vector2 c = Apply(m, {o.x + r.x + r.width / 2, o.y + r.y + r.height / 2});
-  float sx = glm::length(glm::vec2(m[0])), sy = glm::length(glm::vec2(m[1]));
+  Vector2 o = Offset(s);
+  const Vector2 centre{o.x + r.x + r.width / 2, o.y + r.y + r.height / 2};
   Placed p;
-  p.screen = {c.x - r.width * sx / 2, c.y - r.height * sy / 2, r.width * sx, r.height * sy};
-  p.rotation = std::atan2(m[0][1], m[0][0]) * kRad2Deg;
-  if (std::fabs(p.rotation) < 1e-4f) p.rotation = 0;
-  if (const Group* g = Current(); g && g->clipped) {
+  if (IsIdentity(m) && std::isfinite(centre.x) && std::isfinite(centre.y)) {
+    // Most calls: the same numbers the matrix gives (adding its zeros turns -0 into +0), without it.
+    Vector2 c{centre.x + 0.0f, centre.y + 0.0f};
+    p.screen = {c.x - r.width / 2, c.y - r.height / 2, r.width, r.height};
+  } else {
+    Vector2 c = Apply(m, centre);
+    float sx = glm::length(glm::vec2(m[0])), sy = glm::length(glm::vec2(m[1]));
+    p.screen = {c.x - r.width * sx / 2, c.y - r.height * sy / 2, r.width * sx, r.height * sy};
+    p.rotation = std::atan2(m[0][1], m[0][0]) * kRad2Deg;
+    if (std::fabs(p.rotation) < 1e-4f) p.rotation = 0;
+  }
+  if (const Group* g = Current(s); g && g->clipped) {
     // The renderer clips to an upright rectangle: a turned group clips to its bounds.
     Vector2 corners[4] = {{g->clip.x, g->clip.y},
                           {g->clip.x + g->clip.width, g->clip.y},
@@ -83,9 +101,9 @@ Placed Place(Rect r) {
                           {g->clip.x + g->clip.width, g->clip.y + g->clip.height}};
     Vector2 lo(1e30f), hi(-1e30f);
     for (auto& k : corners) {
-      Vector2 s = Apply(m, k);
-      lo = glm::min(lo, s);
-      hi = glm::max(hi, s);
+      Vector2 at = Apply(m, k);
+      lo = glm::min(lo, at);
+      hi = glm::max(hi, at);
     }
     p.clipped = true;
     p.clip = {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
@@ -112,8 +130,8 @@ Color Tint(Color c) {
 
 int DefaultFontSize() { return std::max(1, static_cast<int>(std::lround(16.0f * Input::screenHeight() / 640.0f))); }
 
-ui::DrawCommand Command(const Placed& p, ui::DrawKind kind) {
-  ui::DrawCommand c;
+ui::DrawCommand& Command(const Placed& p, ui::DrawKind kind) {
+  ui::DrawCommand& c = ui::MutableDrawList().commands.add();
   c.kind = kind;
   c.rect = p.screen;
   c.rotation = p.rotation;
@@ -124,31 +142,41 @@ ui::DrawCommand Command(const Placed& p, ui::DrawKind kind) {
 }
 
 void DrawQuad(const Placed& p, const std::string& texture, Color color) {
-  ui::DrawCommand c = Command(p, ui::DrawKind::Texture);
+  if (!ui::Recording()) return;
+  ui::DrawCommand& c = Command(p, ui::DrawKind::Texture);
   c.texture = texture;
   c.color = Tint(color);
-  ui::MutableDrawList().commands.push_back(std::move(c));
 }
 
 void DrawText(const Placed& p, const std::string& text, int fontSize, Color color, ui::TextAnchor align, bool wrap,
               bool bold) {
-  if (text.empty()) return;
-  ui::DrawCommand c = Command(p, ui::DrawKind::Text);
+  if (text.empty() || !ui::Recording()) return;
+  ui::DrawCommand& c = Command(p, ui::DrawKind::Text);
   c.text = text;
   c.fontSize = fontSize > 0 ? fontSize : DefaultFontSize();
   c.color = Tint(color);
   c.alignment = align;
   c.wrap = wrap;
   c.bold = bold;
-  ui::MutableDrawList().commands.push_back(std::move(c));
 }
 
-GuiPass::Record& Note(const char* kind, Rect rect, const Placed& p, const std::string& texture, const std::string& text) {
+GuiPass::Record& Note(PassState& s, const char* kind, Rect rect, const Placed& p, std::string_view texture,
+                      std::string_view text) {
   static GuiPass::Record overflow;
-  auto& recs = P().records;
+  auto& recs = s.records;
   if (recs.size() >= kMaxRecords) return overflow = {};
-  recs.push_back({kind, rect, texture, text, p.screen, p.rotation, p.clipped, p.clip, GUI::color, false});
-  return recs.back();
+  GuiPass::Record& r = recs.reuse();  // every field set here: a frame like the last writes no string
+  ui::Assign(r.kind, kind);
+  r.rect = rect;
+  ui::Assign(r.texture, texture);
+  ui::Assign(r.text, text);
+  r.screen = p.screen;
+  r.rotation = p.rotation;
+  r.clipped = p.clipped;
+  r.clip = p.clip;
+  r.color = GUI::color;
+  r.pressed = false;
+  return r;
 }
 
 const Color kBoxColor{0.1f, 0.1f, 0.1f, 0.6f};
@@ -177,13 +205,14 @@ bool AnyButton(Rect rect, const std::string& texture, const std::string& activeT
                const std::string& text) {
   bool held = false;
   bool fired = ButtonLogic(rect, &held);
-  Placed p = Place(rect);
-  P().areas.push_back(p.screen);
+  PassState& s = P();
+  Placed p = Place(s, rect);
+  s.areas.push_back(p.screen);
   const std::string& tex = held && !activeTexture.empty() ? activeTexture : texture;
   if (!tex.empty()) DrawQuad(p, tex, {1, 1, 1, 1});
   else if (!styled) DrawQuad(p, "", held ? kBoxHeld : kBoxColor);
   DrawText(p, text, style.fontSize, style.textColor, style.alignment, style.wordWrap, style.bold);
-  Note("Button", rect, p, tex, text).pressed = fired;
+  Note(s, "Button", rect, p, tex, text).pressed = fired;
   return fired;
 }
 
@@ -232,34 +261,39 @@ bool Button(Rect rect, const GUIStyle& style, const std::string& text) {
 bool Button(Rect rect, const std::string& text, const GUIStyle& style) { return Button(rect, style, text); }
 
 void DrawTexture(Rect rect, const TextureRef& texture) {
-  Placed p = Place(rect);
+  PassState& s = P();
+  Placed p = Place(s, rect);
   if (!texture.empty()) DrawQuad(p, texture.id, {1, 1, 1, 1});
-  Note("DrawTexture", rect, p, texture.id, "");
+  Note(s, "DrawTexture", rect, p, texture.id, "");
 }
 
 void Label(Rect rect, const std::string& text) {
-  Placed p = Place(rect);
+  PassState& s = P();
+  Placed p = Place(s, rect);
   DrawText(p, text, 0, {1, 1, 1, 1}, ui::TextAnchor::UpperLeft, true, false);
-  Note("Label", rect, p, "", text);
+  Note(s, "Label", rect, p, "", text);
 }
 
 void Label(Rect rect, const std::string& text, const GUIStyle& style) {
-  Placed p = Place(rect);
+  PassState& s = P();
+  Placed p = Place(s, rect);
   if (!style.normal.empty()) DrawQuad(p, style.normal.id, {1, 1, 1, 1});
   DrawText(p, text, style.fontSize, style.textColor, style.alignment, style.wordWrap, style.bold);
-  Note("Label", rect, p, style.normal.id, text);
+  Note(s, "Label", rect, p, style.normal.id, text);
 }
 
 void Box(Rect rect, const std::string& text) {
-  Placed p = Place(rect);
+  PassState& s = P();
+  Placed p = Place(s, rect);
   DrawQuad(p, "", kBoxColor);
   DrawText(p, text, 0, {1, 1, 1, 1}, ui::TextAnchor::UpperCenter, true, false);
-  Note("Box", rect, p, "", text);
+  Note(s, "Box", rect, p, "", text);
 }
 
 void BeginGroup(Rect rect) {
-  Placed p = Place(rect);
-  Note("BeginGroup", rect, p, "", "");
+  PassState& s = P();
+  Placed p = Place(s, rect);
+  Note(s, "BeginGroup", rect, p, "", "");
   Vector2 o = Offset();
   Group g;
   g.offset = {o.x + rect.x, o.y + rect.y};
@@ -271,13 +305,14 @@ void BeginGroup(Rect rect) {
 }
 
 void EndGroup() {
-  if (P().groups.empty()) {
-    if (!P().warnedEndGroup) Debug::LogError("GUI: EndGroup without a BeginGroup");
-    P().warnedEndGroup = true;
+  PassState& s = P();
+  if (s.groups.empty()) {
+    if (!s.warnedEndGroup) Debug::LogError("GUI: EndGroup without a BeginGroup");
+    s.warnedEndGroup = true;
     return;
   }
-  P().groups.pop_back();
-  Note("EndGroup", {}, Placed{}, "", "");
+  s.groups.pop_back();
+  Note(s, "EndGroup", {}, Placed{}, "", "");
 }
 
 }  // namespace GUI
@@ -320,7 +355,8 @@ void Begin() {
   GUI::matrix = glm::mat3(1.0f);
   // Follow this frame's touches in GUI space (origin top left).
   float h = static_cast<float>(Input::screenHeight());
-  std::vector<Press> next;
+  std::vector<Press>& next = s.nextPresses;
+  next.clear();
   for (const Touch& t : Input::touches()) {
     Vector2 at{t.position.x, h - t.position.y};
     Press p;
@@ -332,7 +368,7 @@ void Begin() {
     p.phase = t.phase;
     next.push_back(p);
   }
-  s.presses = std::move(next);
+  std::swap(s.presses, next);
 }
 
 void BeforeEachCall() {
@@ -348,11 +384,24 @@ void BeforeEachCall() {
 
 void End() {
   BeforeEachCall();
-  P().lastAreas = std::move(P().areas);
+  std::swap(P().lastAreas, P().areas);  // both keep their room
   P().areas.clear();
 }
 
-const std::vector<Record>& Records() { return P().records; }
+const ui::KeptList<Record>& Records() { return P().records; }
+
+void Record::renew() {
+  kind.clear();
+  rect = {};
+  texture.clear();
+  text.clear();
+  screen = {};
+  rotation = 0;
+  clipped = false;
+  clip = {};
+  color = {};
+  pressed = false;
+}
 
 json RecordsJson() {
   json out = json::array();

@@ -82,12 +82,14 @@ struct Record {
   Rect clip;
   Color color;
   bool pressed = false;  // a Button that returned true
+
+  void renew();  // back to the defaults, keeping the room of the strings
 };
 
 void Begin();           // this frame's touches; the records start empty
 void BeforeEachCall();  // state back to defaults for the next component
 void End();             // closes groups left open (logged)
-const std::vector<Record>& Records();
+const ui::KeptList<Record>& Records();
 nlohmann::json RecordsJson();
 // Screen rectangles of last pass's buttons: touches that begin there are the GUI's.
 const std::vector<Rect>& ButtonAreas();

@@ -7,6 +7,7 @@
 #include "platform/render/ScreenCapture.h"
 #include "platform/render/Textures.h"
 #include "platform/services/Backends.h"
+#include "platform/ui/DrawList.h"
 #include "platform/ui/UiGl.h"
 #include "platform/ui/UiSystem.h"
 
@@ -37,6 +38,7 @@ const Image* RegistryTexture(const std::string& id, uint64_t* version) {
 
 bool Start(const Options& opt, std::string*) {
   ui::UiSystem::Install();
+  ui::SetRecording(!opt.headless);  // headless, nothing reads the draw list
   if (opt.headless) return true;
   ui::UiGl::SetTextureSource(RegistryTexture);
   ui::UiGl::UseAsPresenter();
@@ -50,6 +52,7 @@ bool Start(const Options& opt, std::string*) {
 
 void Stop() {
   ui::SetPresenter(nullptr);
+  ui::SetRecording(true);  // back to the default for whatever runs next in this process
   if (&ScreenCapture::SetOverlay) ScreenCapture::SetOverlay(nullptr);
   ui::UiGl::Shutdown();
   Services::UseNullBackends();

@@ -73,19 +73,19 @@ void InsertionSort(std::vector<T>& v, Less less) {
 }
 
 void Quad(DrawList& dl, Rect r, const std::string& texture, Color color, const char* source) {
-  DrawCommand d;
+  if (!Recording()) return;
+  DrawCommand& d = dl.commands.add();
   d.kind = DrawKind::Texture;
   d.rect = r;
   d.texture = texture;
   d.color = color;
   d.source = source;
-  dl.commands.push_back(std::move(d));
 }
 
 void TextCmd(DrawList& dl, Rect r, const std::string& text, int size, Color color, TextAnchor align, bool wrap, bool bold,
              const char* source) {
-  if (text.empty()) return;
-  DrawCommand d;
+  if (text.empty() || !Recording()) return;
+  DrawCommand& d = dl.commands.add();
   d.kind = DrawKind::Text;
   d.rect = r;
   d.text = text;
@@ -95,7 +95,6 @@ void TextCmd(DrawList& dl, Rect r, const std::string& text, int size, Color colo
   d.wrap = wrap;
   d.bold = bold;
   d.source = source;
-  dl.commands.push_back(std::move(d));
 }
 
 int Scaled(int designSize) { return static_cast<int>(std::lround(designSize * ScaleFactor())); }
@@ -109,8 +108,10 @@ void DrawScreenElements(DrawList& dl, std::vector<Hit>& hits) {
   };
   static std::vector<Item> items;
   items.clear();
+  const bool drawing = Recording();  // else only what a touch may land on counts
   for (auto* c : Enabled<ScreenImage>()) items.push_back({c->transform()->position().z, items.size(), c});
-  for (auto* c : Enabled<ScreenText>()) items.push_back({c->transform()->position().z, items.size(), c});
+  if (drawing)
+    for (auto* c : Enabled<ScreenText>()) items.push_back({c->transform()->position().z, items.size(), c});
   for (auto* c : Enabled<Touchable>())
     if (!c->gameObject()->GetComponent<ScreenImage>() && !c->gameObject()->GetComponent<RectTransform>())
       items.push_back({c->transform()->position().z, items.size(), c});
@@ -120,6 +121,7 @@ void DrawScreenElements(DrawList& dl, std::vector<Hit>& hits) {
     auto* touch = go->GetComponent<Touchable>();
     bool handles = Live(touch);
     if (auto* img = As<ScreenImage>(it.c)) {
+      if (!drawing && !handles) continue;
       Rect r = img->screenRect();
       Quad(dl, r, img->texture.id, img->color, "screen");
       if (handles) hits.push_back({r, go, true, go});
@@ -145,11 +147,17 @@ GameObject* Handler(GameObject* go) {
   return nullptr;
 }
 
-void DrawCanvasObject(DrawList& dl, std::vector<Hit>& hits, GameObject* go) {
+// `parent`: the rect, in canvas units, of the nearest ancestor with a canvas
+// or a rect transform, as RectTransform::rect() would find it.
+void DrawCanvasObject(DrawList& dl, std::vector<Hit>& hits, GameObject* go, Rect parent) {
   if (!go->activeInHierarchy()) return;
   auto* rt = go->GetComponent<RectTransform>();
-  Rect r = rt ? rt->screenRect() : Rect{};
-  if (go->GetComponent<Canvas>()) {
+  const Canvas* canvas = go->GetComponent<Canvas>();
+  Rect units = parent;  // what the children are placed in
+  if (canvas) units = canvas->rect();
+  else if (rt) units = rt->rectIn(parent);
+  Rect r = rt ? CanvasToScreen(units) : Rect{};
+  if (canvas) {
     float h = static_cast<float>(Input::screenHeight());
     r = {0, 0, static_cast<float>(Input::screenWidth()), h};
   }
@@ -179,7 +187,7 @@ void DrawCanvasObject(DrawList& dl, std::vector<Hit>& hits, GameObject* go) {
   std::vector<Transform*>& children = copies[depth];
   children = go->transform()->children();
   ++depth;
-  for (Transform* child : children) DrawCanvasObject(dl, hits, child->gameObject());
+  for (Transform* child : children) DrawCanvasObject(dl, hits, child->gameObject(), units);
   --depth;
 }
 
@@ -191,7 +199,7 @@ void DrawCanvases(DrawList& dl, std::vector<Hit>& hits) {
     if (!up || !CanvasOf(up->gameObject())) roots.push_back(c);
   }
   InsertionSort(roots, [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
-  for (Canvas* c : roots) DrawCanvasObject(dl, hits, c->gameObject());
+  for (Canvas* c : roots) DrawCanvasObject(dl, hits, c->gameObject(), c->rect());
 }
 
 const Hit* TopmostAt(Vector2 p) {
@@ -318,7 +326,7 @@ void BeginGUI() {
 
 void EndGUI() {
   GuiPass::End();
-  Joystick::Draw(MutableDrawList());
+  if (Recording()) Joystick::Draw(MutableDrawList());
   Present();
 }
 

@@ -1,36 +1,16 @@
 // The engine's frame allocates nothing once a scene is running: its passes,
 // tag look-ups into a kept list, delayed calls and transform chains reuse
 // what they have. This program counts every operator new of the process, so
-// it is a program of its own; the sanitizers' own bookkeeping does not go
-// through operator new, so the count holds in the sanitized build too.
+// it is a program of its own.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <new>
 #include <vector>
 
+#include "CountedAllocations.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Registry.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Transform.h"
-
-namespace {
-long gAllocations = 0;
-}  // namespace
-
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t n) {
-  ++gAllocations;
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-void* operator new(std::size_t n, const std::nothrow_t&) noexcept {
-  ++gAllocations;
-  return std::malloc(n ? n : 1);
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
 
 namespace {
 using namespace platform;
@@ -68,9 +48,9 @@ TEST(FrameAllocations, ARunningSceneAllocatesNothingAFrame) {
   }
   for (int i = 0; i < 30; ++i) rt.Frame(1.0f / 60);  // starts, first look-ups, lists grown
 
-  const long before = gAllocations;
+  const long before = counted_allocations::count;
   for (int i = 0; i < 600; ++i) rt.Frame(1.0f / 60);
-  EXPECT_EQ(gAllocations - before, 0) << "allocations in 600 frames";
+  EXPECT_EQ(counted_allocations::count - before, 0) << "allocations in 600 frames";
   EXPECT_GT(first->ticks, 50);  // the delayed calls did run
   EXPECT_EQ(first->found.size(), 20u);
   rt.Reset();
