@@ -8,6 +8,7 @@
 // match with an empty shader cache (a fresh machine) and a warm one.
 // Run it from a Release build under a display (scripts/with-display gives
 // Xvfb with Mesa's software renderer); each figure is printed beside its target.
+// BENCH_RENDER_SCENE_ONLY=1 stops after the synthetic scene (a quick look).
 #include <SDL.h>
 #include <fcntl.h>
 #include <spawn.h>
@@ -427,6 +428,7 @@ int main(int argc, char** argv) {
   RenderModule::Stop();
   rt.Reset();
   window.close();
+  if (std::getenv("BENCH_RENDER_SCENE_ONLY")) return 0;
 
   // The game itself, each run a fresh process.
   const fs::path work = fs::temp_directory_path() / ("bench-render-" + std::to_string(getpid()));

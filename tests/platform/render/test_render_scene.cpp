@@ -229,6 +229,37 @@ TEST_F(RenderScene, CutOutCardsDropTheirClearHalf) {
 
 bool Kitish(Color c) { return c.r > 0.45f && c.g < 0.2f && c.b < 0.2f; }
 
+// Fog has programs of its own, switched as the setting changes: far ground
+// and crowd (plain and instanced draws) take the fog colour only while it is
+// on, the near ground never, and a cut-out card keeps dropping its clear half.
+TEST_F(RenderScene, FogFollowsTheSettingFrameByFrame) {
+  auto* settings = FindObjectOfType<RenderSettings>();
+  settings->fogColor = {0.9f, 0.1f, 0.9f, 1};
+  settings->fogStart = 28;  // past the card, short of the crowd
+  settings->fogEnd = 35;
+  Image half;
+  half.resize(8, 8);
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 8; ++x) half.set(x, y, x < 4 ? Color{1, 1, 1, 0} : Color{1, 1, 1, 1});
+  Textures::Add("test/half_clear_fog", half, {false, false});
+  GameObject* card = Part("Card", nullptr, "quad", {9, 1, 2}, {2, 2, 1}, kKit);
+  card->GetComponent<MeshRenderer>()->material.alpha = AlphaMode::Cutout;
+  card->GetComponent<MeshRenderer>()->material.texture.id = "test/half_clear_fog";
+  auto fogged = [](Color c) { return c.r > 0.8f && c.g < 0.2f && c.b > 0.8f; };
+  const Vector3 farGround{-6, 0, 30}, nearGround{0, 0, -8}, crowd{0, 1.2f, 14};
+  for (bool on : {false, true, false, true}) {
+    SCOPED_TRACE(on ? "fog on" : "fog off");
+    settings->fog = on;
+    Image img = Frame();
+    EXPECT_EQ(fogged(At(img, farGround)), on);
+    EXPECT_EQ(fogged(At(img, crowd)), on);
+    EXPECT_TRUE(Greenish(At(img, nearGround)));
+    Color a = At(img, Vector3(8.5f, 1, 2)), b = At(img, Vector3(9.5f, 1, 2));
+    EXPECT_NE(Greenish(a), Greenish(b)) << "one half of the card shows the ground, the other the card";
+  }
+  for (auto& e : Debug::Entries()) EXPECT_FALSE(e.error) << e.text;
+}
+
 TEST_F(RenderScene, ArmRaisedByTheWaveClipMovesItsPixels) {
   // Close up on the figure. The right sleeve hangs at rest; half way through
   // "wave" it is turned up by 120 degrees, uncovering the spot beside the hip.
