@@ -372,6 +372,8 @@ int main(int argc, char** argv) {
   const std::vector<Vector3> rest = net->vertices();
 
   const float dt = 1.0f / 60;
+  // BENCH_RENDER_SERIES=FILE: each measured frame's time, triangles and draw calls, one a line.
+  FILE* series = std::getenv("BENCH_RENDER_SERIES") ? std::fopen(std::getenv("BENCH_RENDER_SERIES"), "w") : nullptr;
   // Frame times over `count` frames after a warm-up; close up, the camera
   // sweeps along the north stand at head height instead of following the ball.
   auto measure = [&](bool closeUp, int count) {
@@ -399,6 +401,9 @@ int main(int argc, char** argv) {
       window.present();
       double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
       if (f >= warmup) times.push_back(ms);
+      if (series && f >= warmup)
+        std::fprintf(series, "%s %d %.3f %ld %d\n", closeUp ? "close" : "follow", f, ms,
+                     Renderer::Current()->stats().triangles, Renderer::Current()->stats().drawCalls);
     }
     return times;
   };
@@ -425,6 +430,7 @@ int main(int argc, char** argv) {
   Row("  frame time", Times(followed), Fmt("p99 <= %.1f ms", kTargetP99Ms), Percentile(followed, 0.99) <= kTargetP99Ms);
   Row(Fmt("crowd close up (%.0f draw calls, %.0f instances)", closeStats.drawCalls, closeStats.instances), Times(close),
       Fmt("p99 <= %.1f ms", kTargetP99Ms), Percentile(close, 0.99) <= kTargetP99Ms);
+  if (series) std::fclose(series);
   RenderModule::Stop();
   rt.Reset();
   window.close();
