@@ -197,9 +197,8 @@ TEST_F(RenderScene, TheEnabledCameraOfHighestDepthDraws) {
   EXPECT_TRUE(Greenish(PixelAt(Frame(), kWidth / 2, kHeight / 2)));
 }
 
-// Cut-out surfaces have a program of their own, built at their first draw:
-// plain and instanced, the pixels under half alpha drop and show the ground.
-TEST_F(RenderScene, CutOutCardsDropTheirClearHalf) {
+// A cut-out card beside the figure: its left half clear, its right half kit red.
+GameObject* CutOutCard() {
   Image half;
   half.resize(8, 8);
   for (int y = 0; y < 8; ++y)
@@ -209,6 +208,13 @@ TEST_F(RenderScene, CutOutCardsDropTheirClearHalf) {
   Material& m = card->GetComponent<MeshRenderer>()->material;
   m.alpha = AlphaMode::Cutout;
   m.texture.id = "test/half_clear";
+  return card;
+}
+
+// Cut-out surfaces have a program of their own, built at their first draw:
+// plain and instanced, the pixels under half alpha drop and show the ground.
+TEST_F(RenderScene, CutOutCardsDropTheirClearHalf) {
+  const Material& m = CutOutCard()->GetComponent<MeshRenderer>()->material;
   auto* row = CreateObject("CutOutRow")->AddComponent<InstancedMeshRenderer>();
   row->mesh.id = "quad";
   row->material = m;
@@ -237,14 +243,7 @@ TEST_F(RenderScene, FogFollowsTheSettingFrameByFrame) {
   settings->fogColor = {0.9f, 0.1f, 0.9f, 1};
   settings->fogStart = 28;  // past the card, short of the crowd
   settings->fogEnd = 35;
-  Image half;
-  half.resize(8, 8);
-  for (int y = 0; y < 8; ++y)
-    for (int x = 0; x < 8; ++x) half.set(x, y, x < 4 ? Color{1, 1, 1, 0} : Color{1, 1, 1, 1});
-  Textures::Add("test/half_clear_fog", half, {false, false});
-  GameObject* card = Part("Card", nullptr, "quad", {9, 1, 2}, {2, 2, 1}, kKit);
-  card->GetComponent<MeshRenderer>()->material.alpha = AlphaMode::Cutout;
-  card->GetComponent<MeshRenderer>()->material.texture.id = "test/half_clear_fog";
+  CutOutCard();
   auto fogged = [](Color c) { return c.r > 0.8f && c.g < 0.2f && c.b > 0.8f; };
   const Vector3 farGround{-6, 0, 30}, nearGround{0, 0, -8}, crowd{0, 1.2f, 14};
   for (bool on : {false, true, false, true}) {
