@@ -8,6 +8,7 @@
 // match with an empty shader cache (a fresh machine) and a warm one.
 // Run it from a Release build under a display (scripts/with-display gives
 // Xvfb with Mesa's software renderer); each figure is printed beside its target.
+// BENCH_RENDER_SCENE_ONLY=1 stops after the synthetic scene (a quick look).
 #include <SDL.h>
 #include <fcntl.h>
 #include <spawn.h>
@@ -371,6 +372,8 @@ int main(int argc, char** argv) {
   const std::vector<Vector3> rest = net->vertices();
 
   const float dt = 1.0f / 60;
+  // BENCH_RENDER_SERIES=FILE: each measured frame's time, triangles and draw calls, one a line.
+  FILE* series = std::getenv("BENCH_RENDER_SERIES") ? std::fopen(std::getenv("BENCH_RENDER_SERIES"), "w") : nullptr;
   // Frame times over `count` frames after a warm-up; close up, the camera
   // sweeps along the north stand at head height instead of following the ball.
   auto measure = [&](bool closeUp, int count) {
@@ -398,6 +401,9 @@ int main(int argc, char** argv) {
       window.present();
       double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
       if (f >= warmup) times.push_back(ms);
+      if (series && f >= warmup)
+        std::fprintf(series, "%s %d %.3f %ld %d\n", closeUp ? "close" : "follow", f, ms,
+                     Renderer::Current()->stats().triangles, Renderer::Current()->stats().drawCalls);
     }
     return times;
   };
@@ -424,9 +430,11 @@ int main(int argc, char** argv) {
   Row("  frame time", Times(followed), Fmt("p99 <= %.1f ms", kTargetP99Ms), Percentile(followed, 0.99) <= kTargetP99Ms);
   Row(Fmt("crowd close up (%.0f draw calls, %.0f instances)", closeStats.drawCalls, closeStats.instances), Times(close),
       Fmt("p99 <= %.1f ms", kTargetP99Ms), Percentile(close, 0.99) <= kTargetP99Ms);
+  if (series) std::fclose(series);
   RenderModule::Stop();
   rt.Reset();
   window.close();
+  if (std::getenv("BENCH_RENDER_SCENE_ONLY")) return 0;
 
   // The game itself, each run a fresh process.
   const fs::path work = fs::temp_directory_path() / ("bench-render-" + std::to_string(getpid()));

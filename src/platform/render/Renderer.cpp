@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <unordered_map>
 #include <vector>
 
@@ -99,9 +100,10 @@ Image ShadowImage(int size) {
 }  // namespace
 
 struct Renderer::Impl {
-  // [cut-out]. The cut-out one is built when first drawn: most scenes have none.
-  Program programs[2];
-  bool cutoutFailed = false;
+  // [cut-out + 2 x fog]. All but the plain one are built when first drawn:
+  // most scenes have neither.
+  Program programs[4];
+  bool failed[4] = {};
   std::unique_ptr<gl::ProgramCache> programCache;
   GLuint bound = 0;
   glm::mat4 viewProj{1};
@@ -125,18 +127,29 @@ struct Renderer::Impl {
     return true;
   }
 
-  // The program for a kind of draw, bound, with this frame's uniforms set;
-  // null when it cannot be built (said once).
-  Program* use(bool inst, bool cutout) {
-    Program& p = programs[cutout];
-    if (!p.id) {
-      std::string why;
-      if (cutoutFailed || !build(p, gl::kLitCutout, &why)) {
-        if (!cutoutFailed) Debug::LogError("Renderer: " + why + "; cut-out surfaces are not drawn");
-        cutoutFailed = true;
-        return nullptr;
-      }
+  // The program for this pixel state, built on first use; false when it
+  // cannot be built (said once).
+  bool built(bool cutout, bool fog) {
+    const int k = cutout + 2 * fog;
+    if (programs[k].id) return true;
+    std::string why;
+    if (failed[k] || !build(programs[k], gl::LitProgram(cutout, fog), &why)) {
+      if (!failed[k])
+        Debug::LogError("Renderer: " + why + (fog ? "; drawn without fog" : "; cut-out surfaces are not drawn"));
+      failed[k] = true;
+      return false;
     }
+    return true;
+  }
+
+  // The program for a kind of draw, bound, with this frame's uniforms set;
+  // null when it cannot be built. A fog program that does not build leaves
+  // the surfaces unfogged rather than missing.
+  Program* use(bool inst, bool cutout) {
+    bool fog = light.fog;
+    if (fog && !built(cutout, true)) fog = false;
+    if (!built(cutout, fog)) return nullptr;
+    Program& p = programs[cutout + 2 * fog];
     if (bound != p.id) {
       glUseProgram(p.id);
       bound = p.id;
@@ -149,7 +162,7 @@ struct Renderer::Impl {
       glUniform3f(p.lightColor, l.color.r, l.color.g, l.color.b);
       glUniform3f(p.ambient, l.ambient.r, l.ambient.g, l.ambient.b);
       glUniform3f(p.cameraPos, eye.x, eye.y, eye.z);
-      glUniform4f(p.fog, l.fogStart, l.fogEnd, l.fog ? 1.f : 0.f, 0);
+      glUniform2f(p.fog, l.fogStart, l.fogEnd);
       glUniform3f(p.fogColor, l.fogColor.r, l.fogColor.g, l.fogColor.b);
       glUniform1i(p.texture, 0);
       glUniform1f(p.cutoff, 0.5f);
@@ -300,10 +313,12 @@ struct Renderer::Impl {
                                                });
     const gl::GpuMesh* g = res.mesh(*shadowQuad);
     if (!gi || !g) return;
+    Program* p = use(true, false);
+    if (!p) return;
     Material m;
     m.unlit = true;
     m.alpha = AlphaMode::Transparent;
-    material(*use(true, false), m, Color{});
+    material(*p, m, Color{});
     glBindTexture(GL_TEXTURE_2D, shadowTex);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
@@ -342,7 +357,7 @@ bool Renderer::Init(std::string* error, const std::string& programCacheDir) {
   }
   Impl& d = *impl_;
   d.programCache = std::make_unique<gl::ProgramCache>(programCacheDir);
-  if (!d.build(d.programs[0], gl::kLit, error)) {
+  if (!d.build(d.programs[0], gl::LitProgram(false, false), error)) {
     Shutdown();
     return false;
   }
@@ -365,7 +380,7 @@ void Renderer::Shutdown() {
     if (p.id) glDeleteProgram(p.id);
     p = Program{};
   }
-  d.cutoutFailed = false;
+  std::fill(std::begin(d.failed), std::end(d.failed), false);
   glUseProgram(0);
   d.bound = 0;
   if (d.white) glDeleteTextures(1, &d.white);

@@ -53,7 +53,7 @@ uniform vec3 uLightDir;    // the way the light travels
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
 uniform vec3 uCameraPos;
-uniform vec4 uFog;         // start, end, on (1/0), unused
+uniform vec2 uFog;         // start, end
 uniform vec3 uFogColor;
 uniform float uUnlit;
 uniform float uCutoff;     // alpha below this is dropped (cut-out programs only)
@@ -71,11 +71,12 @@ void main() {
   float diffuse = max(dot(n, -uLightDir), 0.0);
   vec3 lit = albedo.rgb * (uAmbient + uLightColor * diffuse);
   vec3 rgb = mix(lit, albedo.rgb, uUnlit);
-  if (uFog.z > 0.5) {
-    float d = distance(vWorld, uCameraPos);
-    float keep = clamp((uFog.y - d) / (uFog.y - uFog.x), 0.0, 1.0);
-    rgb = mix(uFogColor, rgb, keep);
-  }
+#ifdef FOG
+  // Its own program: software GL pays for a skipped branch on every pixel.
+  float d = distance(vWorld, uCameraPos);
+  float keep = clamp((uFog.y - d) / (uFog.y - uFog.x), 0.0, 1.0);
+  rgb = mix(uFogColor, rgb, keep);
+#endif
   fragColor = vec4(rgb, albedo.a);
 }
 )";
@@ -84,6 +85,13 @@ void main() {
 
 const ProgramSource kLit{"lit", kLitVertex, kLitFragment, ""};
 const ProgramSource kLitCutout{"lit cut-out", kLitVertex, kLitFragment, "#define CUTOUT 1\n"};
+const ProgramSource kLitFog{"lit fog", kLitVertex, kLitFragment, "#define FOG 1\n"};
+const ProgramSource kLitCutoutFog{"lit cut-out fog", kLitVertex, kLitFragment, "#define CUTOUT 1\n#define FOG 1\n"};
+
+const ProgramSource& LitProgram(bool cutout, bool fog) {
+  static const ProgramSource* const table[2][2] = {{&kLit, &kLitFog}, {&kLitCutout, &kLitCutoutFog}};
+  return *table[cutout][fog];
+}
 
 std::string VersionHeader() { return VersionLine("precision highp float;\nprecision highp int;\n"); }
 

@@ -16,10 +16,14 @@ struct ProgramSource {
   const char* defines;  // lines put after the version header
 };
 
-// Meshes: lit, fogged, textured; plain or instanced (per-instance matrix and
-// colour) by the uInstanced uniform.
+// Meshes: lit and textured; plain or instanced (per-instance matrix and
+// colour) by the uInstanced uniform. Fog and cut-out are programs of their
+// own, so a scene without them pays nothing for them on each pixel.
 extern const ProgramSource kLit;
-extern const ProgramSource kLitCutout;  // the same, dropping pixels below half alpha
+extern const ProgramSource kLitCutout;     // the same, dropping pixels below half alpha
+extern const ProgramSource kLitFog;        // faded toward the fog colour with distance
+extern const ProgramSource kLitCutoutFog;  // both
+const ProgramSource& LitProgram(bool cutout, bool fog);
 
 class ProgramCache;
 

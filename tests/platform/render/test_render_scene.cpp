@@ -197,9 +197,8 @@ TEST_F(RenderScene, TheEnabledCameraOfHighestDepthDraws) {
   EXPECT_TRUE(Greenish(PixelAt(Frame(), kWidth / 2, kHeight / 2)));
 }
 
-// Cut-out surfaces have a program of their own, built at their first draw:
-// plain and instanced, the pixels under half alpha drop and show the ground.
-TEST_F(RenderScene, CutOutCardsDropTheirClearHalf) {
+// A cut-out card beside the figure: its left half clear, its right half kit red.
+GameObject* CutOutCard() {
   Image half;
   half.resize(8, 8);
   for (int y = 0; y < 8; ++y)
@@ -209,6 +208,13 @@ TEST_F(RenderScene, CutOutCardsDropTheirClearHalf) {
   Material& m = card->GetComponent<MeshRenderer>()->material;
   m.alpha = AlphaMode::Cutout;
   m.texture.id = "test/half_clear";
+  return card;
+}
+
+// Cut-out surfaces have a program of their own, built at their first draw:
+// plain and instanced, the pixels under half alpha drop and show the ground.
+TEST_F(RenderScene, CutOutCardsDropTheirClearHalf) {
+  const Material& m = CutOutCard()->GetComponent<MeshRenderer>()->material;
   auto* row = CreateObject("CutOutRow")->AddComponent<InstancedMeshRenderer>();
   row->mesh.id = "quad";
   row->material = m;
@@ -228,6 +234,30 @@ TEST_F(RenderScene, CutOutCardsDropTheirClearHalf) {
 }
 
 bool Kitish(Color c) { return c.r > 0.45f && c.g < 0.2f && c.b < 0.2f; }
+
+// Fog has programs of its own, switched as the setting changes: far ground
+// and crowd (plain and instanced draws) take the fog colour only while it is
+// on, the near ground never, and a cut-out card keeps dropping its clear half.
+TEST_F(RenderScene, FogFollowsTheSettingFrameByFrame) {
+  auto* settings = FindObjectOfType<RenderSettings>();
+  settings->fogColor = {0.9f, 0.1f, 0.9f, 1};
+  settings->fogStart = 28;  // past the card, short of the crowd
+  settings->fogEnd = 35;
+  CutOutCard();
+  auto fogged = [](Color c) { return c.r > 0.8f && c.g < 0.2f && c.b > 0.8f; };
+  const Vector3 farGround{-6, 0, 30}, nearGround{0, 0, -8}, crowd{0, 1.2f, 14};
+  for (bool on : {false, true, false, true}) {
+    SCOPED_TRACE(on ? "fog on" : "fog off");
+    settings->fog = on;
+    Image img = Frame();
+    EXPECT_EQ(fogged(At(img, farGround)), on);
+    EXPECT_EQ(fogged(At(img, crowd)), on);
+    EXPECT_TRUE(Greenish(At(img, nearGround)));
+    Color a = At(img, Vector3(8.5f, 1, 2)), b = At(img, Vector3(9.5f, 1, 2));
+    EXPECT_NE(Greenish(a), Greenish(b)) << "one half of the card shows the ground, the other the card";
+  }
+  for (auto& e : Debug::Entries()) EXPECT_FALSE(e.error) << e.text;
+}
 
 TEST_F(RenderScene, ArmRaisedByTheWaveClipMovesItsPixels) {
   // Close up on the figure. The right sleeve hangs at rest; half way through
