@@ -8,8 +8,16 @@ namespace platform {
 
 void Transform::touch() {
   ++version_;
-  worldKnown_ = worldRotationKnown_ = false;
-  for (Transform* c : children_) c->touch();
+  versionRead_ = worldKnown_ = worldRotationKnown_ = false;
+  for (Transform* c : children_)
+    if (!c->untouchedSinceChange()) c->touch();
+}
+
+// Asked here, so asked up the chain too: an ancestor left untouched would
+// let the next change above stop short of this one.
+void Transform::markRead() const {
+  versionRead_ = true;
+  for (const Transform* p = parent_; p && p->untouchedSinceChange(); p = p->parent_) p->versionRead_ = true;
 }
 
 // The drawn pose's world matrices must not outlive it, here or below.
@@ -18,10 +26,14 @@ void Transform::restore(const TransformState& s) {
   localRotation_ = s.localRotation;
   version_ = s.version;
   forgetWorld();
+  markRead();  // a version physics may hold again: the next change must bump it
 }
 
+// Marked read as well: forgotten world values alone would make them look
+// untouched while their version may have been seen.
 void Transform::forgetWorld() {
   worldKnown_ = worldRotationKnown_ = false;
+  versionRead_ = true;
   for (Transform* c : children_) c->forgetWorld();
 }
 

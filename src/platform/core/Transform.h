@@ -57,7 +57,10 @@ class Transform : public Component {
 
   // Bumped on every change here or up the chain's writes through this object;
   // physics uses it to tell script moves from its own.
-  unsigned version() const { return version_; }
+  unsigned version() const {
+    if (!versionRead_) markRead();
+    return version_;
+  }
   // Bumped only when this object or one up its chain changes parent: what
   // the chain is, not where it stands (physics: which body a collider is on).
   unsigned hierarchyVersion() const { return hierarchyVersion_; }
@@ -65,7 +68,7 @@ class Transform : public Component {
   // For drawing another pose for one frame: `restore` puts back exactly what
   // `state` read, the version too, so physics sees no move. Restore every
   // transform that was written through, children included (a write touches them).
-  TransformState state() const { return {localPosition_, localRotation_, version_}; }
+  TransformState state() const { return {localPosition_, localRotation_, version()}; }
   void restore(const TransformState& s);
 
  private:
@@ -73,6 +76,12 @@ class Transform : public Component {
   friend class GameObject;
   void touch();
   void forgetWorld();  // this and every descendant: the kept world values are stale
+  void markRead() const;
+  // Nothing here was asked since the last change: no version read, no world
+  // value worked out. Then every descendant is so too, and a change above
+  // need not walk down here again (a whole skeleton under a player that
+  // moves several times a frame).
+  bool untouchedSinceChange() const { return !versionRead_ && !worldKnown_ && !worldRotationKnown_; }
   void reparented();  // this and every descendant: the chain above changed
   Vector3 localPosition_{0};
   Quaternion localRotation_{1, 0, 0, 0};
@@ -86,6 +95,9 @@ class Transform : public Component {
   mutable glm::mat4 world_{1};
   mutable Quaternion worldRotation_{1, 0, 0, 0};
   mutable bool worldKnown_ = false, worldRotationKnown_ = false;
+  // The version may have been seen since it was last bumped: the next change
+  // must bump it again.
+  mutable bool versionRead_ = true;
 };
 
 }  // namespace platform
