@@ -138,7 +138,7 @@ class Component : public Object {
 template <class T>
 T* As(Component* c) {
   if constexpr (std::is_final_v<T>)
-    return typeid(*c) == typeid(T) ? static_cast<T*>(c) : nullptr;
+    return &typeid(*c) == &typeid(T) ? static_cast<T*>(c) : nullptr;  // one program: one type_info a class
   else
     return dynamic_cast<T*>(c);
 }
