@@ -8,7 +8,7 @@ namespace platform {
 
 void Transform::touch() {
   ++version_;
-  versionRead_ = worldKnown_ = worldRotationKnown_ = false;
+  versionRead_ = worldKnown_ = worldRotationKnown_ = worldScaleKnown_ = false;
   for (Transform* c : children_)
     if (!c->untouchedSinceChange()) c->touch();
 }
@@ -32,7 +32,7 @@ void Transform::restore(const TransformState& s) {
 // Marked read as well: forgotten world values alone would make them look
 // untouched while their version may have been seen.
 void Transform::forgetWorld() {
-  worldKnown_ = worldRotationKnown_ = false;
+  worldKnown_ = worldRotationKnown_ = worldScaleKnown_ = false;
   versionRead_ = true;
   for (Transform* c : children_) c->forgetWorld();
 }
@@ -77,7 +77,14 @@ void Transform::setLocalScale(Vector3 s) {
   touch();
 }
 
-Vector3 Transform::lossyScale() const { return parent_ ? parent_->lossyScale() * localScale_ : localScale_; }
+Vector3 Transform::lossyScale() const {
+  if (!parent_) return localScale_;
+  if (!worldScaleKnown_) {
+    worldScale_ = parent_->lossyScale() * localScale_;
+    worldScaleKnown_ = true;
+  }
+  return worldScale_;
+}
 
 glm::mat4 Transform::localToWorld() const {
   if (worldKnown_) return world_;

@@ -81,7 +81,9 @@ class Transform : public Component {
   // value worked out. Then every descendant is so too, and a change above
   // need not walk down here again (a whole skeleton under a player that
   // moves several times a frame).
-  bool untouchedSinceChange() const { return !versionRead_ && !worldKnown_ && !worldRotationKnown_; }
+  bool untouchedSinceChange() const {
+    return !versionRead_ && !worldKnown_ && !worldRotationKnown_ && !worldScaleKnown_;
+  }
   void reparented();  // this and every descendant: the chain above changed
   Vector3 localPosition_{0};
   Quaternion localRotation_{1, 0, 0, 0};
@@ -90,11 +92,13 @@ class Transform : public Component {
   std::vector<Transform*> children_;
   unsigned version_ = 0;
   unsigned hierarchyVersion_ = 0;
-  // The world matrix and rotation as last worked out; a change here or up
-  // the chain (touch) forgets them. Bones ask for their chain many times a frame.
+  // The world matrix, rotation and scale as last worked out; a change here
+  // or up the chain (touch) forgets them. Bones and colliders ask for their
+  // chain many times a frame.
   mutable glm::mat4 world_{1};
   mutable Quaternion worldRotation_{1, 0, 0, 0};
-  mutable bool worldKnown_ = false, worldRotationKnown_ = false;
+  mutable Vector3 worldScale_{1};
+  mutable bool worldKnown_ = false, worldRotationKnown_ = false, worldScaleKnown_ = false;
   // The version may have been seen since it was last bumped: the next change
   // must bump it again.
   mutable bool versionRead_ = true;

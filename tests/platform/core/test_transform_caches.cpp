@@ -1,4 +1,4 @@
-// A transform keeps its world matrix and rotation, and a change above does
+// A transform keeps its world matrix, rotation and scale, and a change above does
 // not walk down into a subtree nothing has asked about since the last one.
 // Random moves, reads, reparenting and drawn-then-restored poses on one
 // forest are checked against a twin forest that forgets every kept value
@@ -103,6 +103,17 @@ class Checker {
     EXPECT_EQ(p, want) << "node " << i << ": a stale world position";
     EXPECT_EQ(q, wantQ) << "node " << i << ": a stale world rotation";
     EXPECT_EQ(tested_.at(i)->TransformPoint({1, 2, 3}), twin_.at(i)->TransformPoint({1, 2, 3})) << "node " << i;
+    EXPECT_EQ(tested_.at(i)->lossyScale(), twin_.at(i)->lossyScale()) << "node " << i << ": a stale world scale";
+  }
+
+  // One kind of world value alone, so some chains know only that one.
+  void readOne(int i) {
+    twin_.forgetAll();
+    switch (pick(3)) {
+      case 0: EXPECT_EQ(tested_.at(i)->rotation(), twin_.at(i)->rotation()) << "node " << i; break;
+      case 1: EXPECT_EQ(tested_.at(i)->lossyScale(), twin_.at(i)->lossyScale()) << "node " << i; break;
+      case 2: EXPECT_EQ(tested_.at(i)->position(), twin_.at(i)->position()) << "node " << i; break;
+    }
   }
 
   void reparent(int i) {
@@ -148,7 +159,8 @@ class Checker {
       case 0: case 1: case 2: write(i); break;
       case 3: write(i); write(pick(kNodes)); break;  // two moves, nothing asked between
       case 4: case 5: readVersion(i); break;
-      case 6: case 7: readWorld(i); break;
+      case 6: readWorld(i); break;
+      case 7: readOne(i); break;
       case 8: reparent(i); break;
       case 9: drawAndRestore(i); break;
     }
