@@ -49,8 +49,7 @@ void Transform::setPosition(Vector3 p) {
   touch();
 }
 
-Quaternion Transform::rotation() const {
-  if (!parent_) return localRotation_;
+Quaternion Transform::chainRotation() const {
   if (!worldRotationKnown_) {
     worldRotation_ = glm::normalize(parent_->rotation() * localRotation_);
     worldRotationKnown_ = true;
@@ -77,8 +76,7 @@ void Transform::setLocalScale(Vector3 s) {
   touch();
 }
 
-Vector3 Transform::lossyScale() const {
-  if (!parent_) return localScale_;
+Vector3 Transform::chainScale() const {
   if (!worldScaleKnown_) {
     worldScale_ = parent_->lossyScale() * localScale_;
     worldScaleKnown_ = true;

@@ -20,7 +20,7 @@ class Transform : public Component {
  public:
   Vector3 position() const { return parent_ ? parentPosition() : localPosition_; }  // a root: no math
   void setPosition(Vector3 p);
-  Quaternion rotation() const;
+  Quaternion rotation() const { return parent_ ? chainRotation() : localRotation_; }  // a root: no math
   void setRotation(Quaternion q);
   Vector3 eulerAngles() const { return ToEuler(rotation()); }
   void setEulerAngles(Vector3 e) { setRotation(Euler(e)); }
@@ -33,7 +33,7 @@ class Transform : public Component {
   void setLocalEulerAngles(Vector3 e) { setLocalRotation(Euler(e)); }
   Vector3 localScale() const { return localScale_; }
   void setLocalScale(Vector3 s);
-  Vector3 lossyScale() const;
+  Vector3 lossyScale() const { return parent_ ? chainScale() : localScale_; }
 
   Vector3 forward() const { return rotation() * Vector3(0, 0, 1); }
   Vector3 right() const { return rotation() * Vector3(1, 0, 0); }
@@ -73,6 +73,8 @@ class Transform : public Component {
 
  private:
   Vector3 parentPosition() const;
+  Quaternion chainRotation() const;
+  Vector3 chainScale() const;
   friend class GameObject;
   void touch();
   void forgetWorld();  // this and every descendant: the kept world values are stale
