@@ -37,22 +37,23 @@ void Animation::ensureStates() const {
       s->bound_.clip = c;
       s->wrapMode = c->wrap;
       states_.push_back(std::move(s));
+      names_.push_back(c->name);
     }
   }
 }
 
-AnimationState* Animation::find(const std::string& name) const {
-  for (auto& s : states_)
-    if (s->name() == name) return s.get();
+AnimationState* Animation::find(std::string_view name) const {
+  for (size_t i = 0; i < names_.size(); ++i)
+    if (names_[i] == name) return states_[i].get();
   return nullptr;
 }
 
-AnimationState* Animation::state(const std::string& name) {
+AnimationState* Animation::state(std::string_view name) {
   ensureStates();
   return find(name);
 }
 
-bool Animation::HasClip(const std::string& name) const {
+bool Animation::HasClip(std::string_view name) const {
   ensureStates();
   return find(name) != nullptr;
 }
@@ -68,11 +69,14 @@ void Animation::AddClip(std::shared_ptr<const AnimationClip> c) {
   if (AnimationState* old = find(c->name)) {
     std::erase(queue_, old);
     if (endedShown_ == old) endedShown_ = nullptr;
-    std::erase_if(states_, [old](auto& s) { return s.get() == old; });
+    const auto at = std::find_if(states_.begin(), states_.end(), [old](auto& s) { return s.get() == old; });
+    names_.erase(names_.begin() + (at - states_.begin()));
+    states_.erase(at);
   }
   auto s = std::make_unique<AnimationState>();
   s->bound_.clip = std::move(c);
   s->wrapMode = s->bound_.clip->wrap;
+  names_.push_back(s->bound_.clip->name);
   states_.push_back(std::move(s));
   ++statesVersion_;
 }
@@ -89,9 +93,11 @@ void Animation::Rebind() {
   for (auto& s : states_) s->bound_.bound = false;
 }
 
-bool Animation::report(const std::string& name) {
-  if (reported_.insert(name).second)
-    Debug::LogError("Animation on \"" + gameObject()->name + "\": no clip \"" + name + "\"");
+bool Animation::report(std::string_view name) {
+  if (reported_.find(name) == reported_.end()) {
+    reported_.emplace(name);
+    Debug::LogError("Animation on \"" + gameObject()->name + "\": no clip \"" + std::string(name) + "\"");
+  }
   return false;
 }
 
@@ -105,7 +111,7 @@ void Animation::Start() {
   if (playAutomatically && !clip.empty()) Play(clip);
 }
 
-bool Animation::Play(const std::string& name) {
+bool Animation::Play(std::string_view name) {
   AnimationState* s = state(name);
   if (!s) return report(name);
   for (auto& other : states_)
@@ -119,7 +125,7 @@ bool Animation::Play(const std::string& name) {
   return true;
 }
 
-bool Animation::PlayQueued(const std::string& name) {
+bool Animation::PlayQueued(std::string_view name) {
   AnimationState* s = state(name);
   if (!s) return report(name);
   if (!isPlaying() && queue_.empty()) {
@@ -130,7 +136,7 @@ bool Animation::PlayQueued(const std::string& name) {
   return true;
 }
 
-bool Animation::IsPlaying(const std::string& name) const {
+bool Animation::IsPlaying(std::string_view name) const {
   ensureStates();
   AnimationState* s = find(name);
   return s && s->playing_;
@@ -151,7 +157,7 @@ void Animation::Stop() {
   endedShown_ = nullptr;
 }
 
-void Animation::Stop(const std::string& name) {
+void Animation::Stop(std::string_view name) {
   AnimationState* s = state(name);
   if (!s) return;
   s->playing_ = false;
@@ -206,14 +212,19 @@ void Animation::ApplyPose() {
   ApplyClip(s->bound_, s == endedShown_ && !s->playing_ ? endedAt_ : s->clipTime());
 }
 
+// What shown() picks, found by its index in one walk (the replay asks every frame).
 int Animation::shownClip(float* clipTime) const {
-  AnimationState* s = shown();
-  *clipTime = 0;
-  if (!s) return -1;
-  *clipTime = s == endedShown_ && !s->playing_ ? endedAt_ : s->clipTime();
+  int index = -1;
   for (size_t i = 0; i < states_.size(); ++i)
-    if (states_[i].get() == s) return static_cast<int>(i);
-  return -1;
+    if (states_[i]->playing_) index = static_cast<int>(i);
+  if (index < 0 && endedShown_)
+    for (size_t i = 0; i < states_.size(); ++i)
+      if (states_[i].get() == endedShown_) index = static_cast<int>(i);
+  *clipTime = 0;
+  if (index < 0) return -1;
+  const AnimationState* s = states_[index].get();
+  *clipTime = s == endedShown_ && !s->playing_ ? endedAt_ : s->clipTime();
+  return index;
 }
 
 void Animation::ShowClip(int index, float clipTime) {

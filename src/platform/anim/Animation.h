@@ -10,6 +10,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/anim/AnimationClips.h"
@@ -69,16 +70,21 @@ class Animation final : public Animated {
   void Start() override;
 
   // False, with one error line naming the object and clip, when there is no such clip.
-  bool Play(const std::string& name);
-  bool PlayQueued(const std::string& name);
-  bool IsPlaying(const std::string& name) const;
+  // Names as views: game code passes literals, and a look-up makes no string.
+  bool Play(std::string_view name);
+  bool PlayQueued(std::string_view name);
+  bool IsPlaying(std::string_view name) const;
+  // The same for a clip's state kept from state(name), with no name compare;
+  // false for null. A state lives as long as its clip (AddClip of the same
+  // name replaces it).
+  bool IsPlaying(const AnimationState* s) const { return s && s->playing(); }
   bool isPlaying() const;  // any clip
   void Stop();             // every clip, back to its start; the queue is dropped
-  void Stop(const std::string& name);
+  void Stop(std::string_view name);
 
-  AnimationState* state(const std::string& name);  // null when there is no such clip
-  AnimationState* operator[](const std::string& name) { return state(name); }
-  bool HasClip(const std::string& name) const;
+  AnimationState* state(std::string_view name);  // null when there is no such clip
+  AnimationState* operator[](std::string_view name) { return state(name); }
+  bool HasClip(std::string_view name) const;
   int GetClipCount() const;
   // Changes whenever a state is made or dropped: a state found by name stays
   // the clip's own while this holds, for callers that keep it.
@@ -103,14 +109,17 @@ class Animation final : public Animated {
  private:
   AnimationState* shown() const;
   void ensureStates() const;
-  AnimationState* find(const std::string& name) const;
-  bool report(const std::string& name);
+  AnimationState* find(std::string_view name) const;
+  bool report(std::string_view name);
   void start(AnimationState& s);
   mutable std::vector<std::unique_ptr<AnimationState>> states_;
+  // The clips' names side by side, in the order of states_: game code asks
+  // by name many times a frame. A clip outlives its state, so the views hold.
+  mutable std::vector<std::string_view> names_;
   mutable bool loaded_ = false;
   mutable unsigned statesVersion_ = 0;
   std::deque<AnimationState*> queue_;
-  std::set<std::string> reported_;
+  std::set<std::string, std::less<>> reported_;
   AnimationState* endedShown_ = nullptr;  // a once clip that ended this frame shows its last pose
   float endedAt_ = 0;
 };

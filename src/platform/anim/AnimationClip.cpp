@@ -5,15 +5,21 @@
 namespace platform {
 namespace {
 // Index of the last key at or before t (keys sorted by t), and the blend
-// factor toward the next one.
+// factor toward the next one. The hinted key is taken when it is that key.
 template <class Key>
-size_t Bracket(const std::vector<Key>& keys, float t, float* f) {
-  auto it = std::upper_bound(keys.begin(), keys.end(), t, [](float v, const Key& k) { return v < k.t; });
-  if (it == keys.begin()) {
-    *f = 0;
-    return 0;
+size_t Bracket(const std::vector<Key>& keys, float t, float* f, uint32_t* hint) {
+  size_t i;
+  if (hint && *hint < keys.size() && keys[*hint].t <= t && (*hint + 1 == keys.size() || t < keys[*hint + 1].t)) {
+    i = *hint;
+  } else {
+    auto it = std::upper_bound(keys.begin(), keys.end(), t, [](float v, const Key& k) { return v < k.t; });
+    if (it == keys.begin()) {
+      *f = 0;
+      return 0;
+    }
+    i = static_cast<size_t>(it - keys.begin()) - 1;
+    if (hint) *hint = static_cast<uint32_t>(i);
   }
-  size_t i = static_cast<size_t>(it - keys.begin()) - 1;
   if (i + 1 >= keys.size()) {
     *f = 0;
     return i;
@@ -30,20 +36,20 @@ float AnimationClip::LocalTime(float time) const {
   return Clamp(time, 0, length);
 }
 
-bool SampleRotation(const BoneTrack& track, float t, Quaternion* out) {
+bool SampleRotation(const BoneTrack& track, float t, Quaternion* out, uint32_t* hint) {
   const auto& k = track.rotation;
   if (k.empty()) return false;
   float f;
-  size_t i = Bracket(k, t, &f);
+  size_t i = Bracket(k, t, &f, hint);
   *out = f <= 0 || i + 1 >= k.size() ? k[i].rotation : glm::slerp(k[i].rotation, k[i + 1].rotation, f);
   return true;
 }
 
-bool SamplePosition(const BoneTrack& track, float t, Vector3* out) {
+bool SamplePosition(const BoneTrack& track, float t, Vector3* out, uint32_t* hint) {
   const auto& k = track.position;
   if (k.empty()) return false;
   float f;
-  size_t i = Bracket(k, t, &f);
+  size_t i = Bracket(k, t, &f, hint);
   *out = f <= 0 || i + 1 >= k.size() ? k[i].position : glm::mix(k[i].position, k[i + 1].position, f);
   return true;
 }

@@ -2,6 +2,7 @@
 // A clip: a length, a wrap mode and keyframe tracks that turn (and move) the
 // bones of an articulated model. Bones are child objects found by their path
 // below the animated object ("Hips/Spine/UpperArm.L"; "" is the object itself).
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -43,8 +44,10 @@ struct AnimationClip {
 
 // Interpolated values at clip time t (already wrapped or clamped); false
 // when the track has no keys of that kind.
-bool SampleRotation(const BoneTrack& track, float t, Quaternion* out);
-bool SamplePosition(const BoneTrack& track, float t, Vector3* out);
+// `hint`, when given, is the key the last sample of this track found: clips
+// play forward, so the next time mostly falls there again (same result, no search).
+bool SampleRotation(const BoneTrack& track, float t, Quaternion* out, uint32_t* hint = nullptr);
+bool SamplePosition(const BoneTrack& track, float t, Vector3* out, uint32_t* hint = nullptr);
 
 // A named group of clips read from one file (assets/anim/<id>.json).
 struct AnimationClipSet {

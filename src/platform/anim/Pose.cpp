@@ -20,6 +20,8 @@ Transform* FindBone(Transform* root, const std::string& path) {
 void Bind(Transform* root, BoundClip& b) {
   b.bones.clear();
   for (const BoneTrack& track : b.clip->tracks) b.bones.emplace_back(FindBone(root, track.bone));
+  b.rotationKey.assign(b.bones.size(), 0);
+  b.positionKey.assign(b.bones.size(), 0);
   b.bound = true;
 }
 
@@ -28,10 +30,11 @@ void ApplyClip(const BoundClip& b, float t) {
   for (size_t i = 0; i < tracks.size() && i < b.bones.size(); ++i) {
     Transform* bone = b.bones[i].get();
     if (!bone) continue;
+    const bool hinted = i < b.rotationKey.size() && i < b.positionKey.size();
     Quaternion q;
-    if (SampleRotation(tracks[i], t, &q)) bone->setLocalRotation(q);
+    if (SampleRotation(tracks[i], t, &q, hinted ? &b.rotationKey[i] : nullptr)) bone->setLocalRotation(q);
     Vector3 p;
-    if (SamplePosition(tracks[i], t, &p)) bone->setLocalPosition(p);
+    if (SamplePosition(tracks[i], t, &p, hinted ? &b.positionKey[i] : nullptr)) bone->setLocalPosition(p);
   }
 }
 

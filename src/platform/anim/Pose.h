@@ -15,6 +15,8 @@ namespace platform {
 struct BoundClip {
   std::shared_ptr<const AnimationClip> clip;
   std::vector<Ref<Transform>> bones;  // one per track
+  // Per track, the rotation and position keys its last sample fell on.
+  mutable std::vector<uint32_t> rotationKey, positionKey;
   bool bound = false;
 };
 

@@ -9,8 +9,6 @@ namespace platform {
 
 Component::~Component() = default;
 
-Transform* Component::transform() const { return gameObject_ ? gameObject_->transform() : nullptr; }
-
 const std::string& Component::typeName() const {
   static const std::string unnamed = "Component";
   return type_ ? type_->name : unnamed;
@@ -23,6 +21,7 @@ bool Component::isActiveAndEnabled() const {
 void Component::setEnabled(bool on) {
   if (enabled_ == on) return;
   enabled_ = on;
+  if (on) noteSwitchedOn();
   if (!gameObject_ || !awoken_ || destroyed_ || !gameObject_->activeInHierarchy()) return;
   if (on && !enabledCalled_) {
     enabledCalled_ = true;

@@ -45,13 +45,19 @@ class Component : public Object {
   ~Component() override;
 
   GameObject* gameObject() const { return gameObject_; }
-  Transform* transform() const;
+  Transform* transform() const { return transform_; }  // asked all the time: kept, not looked up
   const std::string& typeName() const;
   const ComponentType* type() const { return type_; }
 
   bool enabled() const { return enabled_; }
   void setEnabled(bool on);
   bool isActiveAndEnabled() const;  // asked before every handler call
+
+  // How many switches so far may have let a waiting component start (one
+  // enabled, an object made active or awoken). The scene skips its start
+  // pass while the number stands.
+  static unsigned switchedOn() { return switchedOn_; }
+  static void noteSwitchedOn() { ++switchedOn_; }
 
   template <class T>
   T* GetComponent() const;
@@ -117,6 +123,7 @@ class Component : public Object {
   friend class GameObject;
   friend class Scene;
   GameObject* gameObject_ = nullptr;
+  Transform* transform_ = nullptr;  // its object's, which never changes
   const ComponentType* type_ = nullptr;
   bool enabled_ = true;
   bool awoken_ = false;
@@ -124,13 +131,14 @@ class Component : public Object {
   bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not yet
   bool destroyed_ = false;
   uint8_t hooks_ = kAllHooks;  // unknown classes get every handler called
+  static inline unsigned switchedOn_ = 0;
 };
 
 // The component as a T, or null. A final class needs only a type compare.
 template <class T>
 T* As(Component* c) {
   if constexpr (std::is_final_v<T>)
-    return typeid(*c) == typeid(T) ? static_cast<T*>(c) : nullptr;
+    return &typeid(*c) == &typeid(T) ? static_cast<T*>(c) : nullptr;  // one program: one type_info a class
   else
     return dynamic_cast<T*>(c);
 }

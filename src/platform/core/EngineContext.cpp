@@ -17,14 +17,16 @@ std::vector<ModuleReset>& ModuleResets() {
 }
 }  // namespace
 
-EngineContext& EngineContext::Get() {
+EngineContext& EngineContext::Make() {
   static EngineContext context;
+  instance_ = &context;
   return context;
 }
 
 EngineContext::EngineContext() : runtime_(std::make_unique<Runtime>()) {}
 
 EngineContext::~EngineContext() {
+  ++generation_;
   // The scene goes while the module states it may reach still live.
   runtime_->clearScene();
   for (auto it = made_.rbegin(); it != made_.rend(); ++it) slots_[*it].reset();

@@ -16,21 +16,23 @@ class Runtime;
 
 class EngineContext {
  public:
-  static EngineContext& Get();
+  static EngineContext& Get() {
+    if (instance_) [[likely]] return *instance_;
+    return Make();
+  }
   ~EngineContext();
 
   Runtime& runtime() { return *runtime_; }
 
   // One T for the life of the context, value-initialised on first use.
+  // Modules ask many times a frame: the slot found is kept until the
+  // context starts going (its slots go with it).
   template <class T>
   T& state() {
-    static const size_t index = NewIndex();
-    if (index >= slots_.size()) slots_.resize(index + 1);
-    if (!slots_[index]) {
-      slots_[index] = std::make_unique<Typed<T>>();
-      made_.push_back(index);
-    }
-    return static_cast<Typed<T>*>(slots_[index].get())->value;
+    static Typed<T>* kept = nullptr;
+    static unsigned keptAt = 0;
+    if (kept && keptAt == generation_) [[likely]] return kept->value;
+    return find(kept, keptAt);
   }
 
   // A module's part of Reset() (static-initialisation time): what a fresh
@@ -44,6 +46,9 @@ class EngineContext {
 
  private:
   EngineContext();
+  static EngineContext& Make();
+  static inline EngineContext* instance_ = nullptr;
+  static inline unsigned generation_ = 1;  // bumped as a context goes: kept slots are stale
   struct Slot {
     virtual ~Slot() = default;
   };
@@ -52,6 +57,20 @@ class EngineContext {
     T value{};
   };
   static size_t NewIndex();
+  // The slot looked up (made when missing) and kept; apart, so the fast
+  // path above stays a few instructions.
+  template <class T>
+  [[gnu::noinline]] T& find(Typed<T>*& kept, unsigned& keptAt) {
+    static const size_t index = NewIndex();
+    if (index >= slots_.size()) slots_.resize(index + 1);
+    if (!slots_[index]) {
+      slots_[index] = std::make_unique<Typed<T>>();
+      made_.push_back(index);
+    }
+    kept = static_cast<Typed<T>*>(slots_[index].get());
+    keptAt = generation_;
+    return kept->value;
+  }
 
   std::unique_ptr<Runtime> runtime_;
   std::vector<std::unique_ptr<Slot>> slots_;

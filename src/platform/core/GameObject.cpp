@@ -30,13 +30,16 @@ GameObject::~GameObject() {
 
 void GameObject::refreshActiveTree() {
   const Transform* up = transform_->parent();
+  const bool was = activeInHierarchy_;
   activeInHierarchy_ = activeSelf_ && (!up || up->gameObject()->activeInHierarchy_);
+  if (activeInHierarchy_ && !was) Component::noteSwitchedOn();
   for (Transform* c : transform_->children()) c->gameObject()->refreshActiveTree();
 }
 
 Component* GameObject::attach(std::unique_ptr<Component> c, const ComponentType* type) {
   Component* raw = c.get();
   raw->gameObject_ = this;
+  raw->transform_ = transform_;
   raw->type_ = type ? type : ComponentRegistry::Get().findByTypeId(typeid(*raw).name());
   if (raw->type_) raw->hooks_ = raw->type_->hooks;  // else what AddComponent found, or every handler
   components_.push_back(std::move(c));

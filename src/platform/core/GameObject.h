@@ -33,10 +33,12 @@ class GameObject : public Object {
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
   template <class T>
   T* GetComponent() const {
-    // Most look-ups name the exact class: a type compare is far cheaper than a cast.
+    // Most look-ups name the exact class: a type compare is far cheaper than a
+    // cast. The game is one program, so one class has one type_info: its
+    // address tells, with no name compare on every miss.
     for (auto& c : components_) {
       const Component& component = *c;
-      if (!component.destroyed_ && typeid(component) == typeid(T)) return static_cast<T*>(c.get());
+      if (!component.destroyed_ && &typeid(component) == &typeid(T)) return static_cast<T*>(c.get());
     }
     if constexpr (std::is_final_v<T>) return nullptr;  // nothing derives from it
     for (auto& c : components_)

@@ -22,6 +22,7 @@ GameObject* Scene::CreateObject(const std::string& n, Transform* parent) {
 }
 
 void Scene::awakeObject(GameObject* go) {
+  Component::noteSwitchedOn();  // what it awakes may start
   // Awake every component once (disabled ones too), then OnEnable the enabled.
   for (size_t i = 0; i < go->components_.size(); ++i) {
     Component* c = go->components_[i].get();
@@ -108,6 +109,7 @@ void Scene::rebuildCaches() {
       if (!c->started_) unstarted_.push_back(c.get());
     }
   }
+  unstartedChanged_ = true;
 }
 
 long Scene::indexOf(const GameObject* go) {
@@ -176,23 +178,37 @@ Scene::Snapshot::Snapshot(Scene& s, const std::vector<Component*>& from) : scene
 }
 Scene::Snapshot::~Snapshot() { --scene.depth_; }
 
-void Scene::dispatch(Hook hook, const std::function<void(Component&)>& fn) {
+// isActiveAndEnabled, inlined: it is asked twice for every call of a pass.
+inline bool Scene::ActiveAndEnabled(const Component& c) {
+  return c.enabled_ && !c.destroyed_ && c.gameObject_ && c.gameObject_->activeInHierarchy();
+}
+
+template <class Call>
+void Scene::dispatch(Hook hook, const Call& call) {
   rebuildCaches();
   int bit = 0;
   while (!(hook & (1 << bit))) ++bit;
   Snapshot snap(*this, withHook_[bit]);
   const unsigned unloads = unloads_;
   for (Component* c : snap.list) {
-    if (c->destroyed_ || !c->awoken_ || !c->isActiveAndEnabled()) continue;
+    if (c->destroyed_ || !c->awoken_ || !ActiveAndEnabled(*c)) continue;
     EnsureStarted(*c);
     if (unloads != unloads_) return;
-    if (c->isActiveAndEnabled()) fn(*c);
+    if (ActiveAndEnabled(*c)) call(*c);
     if (unloads != unloads_) return;
   }
 }
 
+// Most frames nothing can start: the components left unstarted are on
+// inactive objects or disabled, and stay so until something is switched on
+// or the lists change.
 void Scene::startPending() {
   rebuildCaches();
+  const unsigned switches = Component::switchedOn();
+  if (!unstartedChanged_ && switches == startsCheckedAt_) return;
+  // Set before the pass: what its Starts switch on or add is looked at next time.
+  unstartedChanged_ = false;
+  startsCheckedAt_ = switches;
   Snapshot snap(*this, unstarted_);
   const unsigned unloads = unloads_;
   for (Component* c : snap.list) {

@@ -103,7 +103,9 @@ class Scene {
   };
   std::deque<std::vector<Component*>> snapshots_;  // a deque: a nested pass's push keeps the outer ones in place
   size_t depth_ = 0;
-  void dispatch(Hook hook, const std::function<void(Component&)>& fn);
+  template <class Call>
+  void dispatch(Hook hook, const Call& call);
+  static bool ActiveAndEnabled(const Component& c);
   void destroyNow(GameObject* go);
   void unloadOwn();
   void followRoots();
@@ -115,6 +117,8 @@ class Scene {
   std::vector<Component*> components_;  // every component, scene order
   std::vector<Component*> withHook_[5];   // by bit of Hook
   std::vector<Component*> unstarted_;
+  bool unstartedChanged_ = true;  // rebuilt since startPending last looked
+  unsigned startsCheckedAt_ = 0;  // Component::switchedOn() when it last looked
   std::unordered_map<std::type_index, std::vector<Typed>> byType_;
   // Every object of each tag, active or not, in scene order. Tags are set
   // before an object joins the scene; the index is rebuilt when objects come or go.

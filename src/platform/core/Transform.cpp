@@ -8,8 +8,16 @@ namespace platform {
 
 void Transform::touch() {
   ++version_;
-  worldKnown_ = worldRotationKnown_ = false;
-  for (Transform* c : children_) c->touch();
+  versionRead_ = worldKnown_ = worldRotationKnown_ = worldScaleKnown_ = false;
+  for (Transform* c : children_)
+    if (!c->untouchedSinceChange()) c->touch();
+}
+
+// Asked here, so asked up the chain too: an ancestor left untouched would
+// let the next change above stop short of this one.
+void Transform::markRead() const {
+  versionRead_ = true;
+  for (const Transform* p = parent_; p && p->untouchedSinceChange(); p = p->parent_) p->versionRead_ = true;
 }
 
 // The drawn pose's world matrices must not outlive it, here or below.
@@ -18,10 +26,14 @@ void Transform::restore(const TransformState& s) {
   localRotation_ = s.localRotation;
   version_ = s.version;
   forgetWorld();
+  markRead();  // a version physics may hold again: the next change must bump it
 }
 
+// Marked read as well: forgotten world values alone would make them look
+// untouched while their version may have been seen.
 void Transform::forgetWorld() {
-  worldKnown_ = worldRotationKnown_ = false;
+  worldKnown_ = worldRotationKnown_ = worldScaleKnown_ = false;
+  versionRead_ = true;
   for (Transform* c : children_) c->forgetWorld();
 }
 
@@ -37,8 +49,7 @@ void Transform::setPosition(Vector3 p) {
   touch();
 }
 
-Quaternion Transform::rotation() const {
-  if (!parent_) return localRotation_;
+Quaternion Transform::chainRotation() const {
   if (!worldRotationKnown_) {
     worldRotation_ = glm::normalize(parent_->rotation() * localRotation_);
     worldRotationKnown_ = true;
@@ -65,7 +76,13 @@ void Transform::setLocalScale(Vector3 s) {
   touch();
 }
 
-Vector3 Transform::lossyScale() const { return parent_ ? parent_->lossyScale() * localScale_ : localScale_; }
+Vector3 Transform::chainScale() const {
+  if (!worldScaleKnown_) {
+    worldScale_ = parent_->lossyScale() * localScale_;
+    worldScaleKnown_ = true;
+  }
+  return worldScale_;
+}
 
 glm::mat4 Transform::localToWorld() const {
   if (worldKnown_) return world_;

@@ -20,7 +20,7 @@ class Transform : public Component {
  public:
   Vector3 position() const { return parent_ ? parentPosition() : localPosition_; }  // a root: no math
   void setPosition(Vector3 p);
-  Quaternion rotation() const;
+  Quaternion rotation() const { return parent_ ? chainRotation() : localRotation_; }  // a root: no math
   void setRotation(Quaternion q);
   Vector3 eulerAngles() const { return ToEuler(rotation()); }
   void setEulerAngles(Vector3 e) { setRotation(Euler(e)); }
@@ -33,7 +33,7 @@ class Transform : public Component {
   void setLocalEulerAngles(Vector3 e) { setLocalRotation(Euler(e)); }
   Vector3 localScale() const { return localScale_; }
   void setLocalScale(Vector3 s);
-  Vector3 lossyScale() const;
+  Vector3 lossyScale() const { return parent_ ? chainScale() : localScale_; }
 
   Vector3 forward() const { return rotation() * Vector3(0, 0, 1); }
   Vector3 right() const { return rotation() * Vector3(1, 0, 0); }
@@ -57,7 +57,10 @@ class Transform : public Component {
 
   // Bumped on every change here or up the chain's writes through this object;
   // physics uses it to tell script moves from its own.
-  unsigned version() const { return version_; }
+  unsigned version() const {
+    if (!versionRead_) markRead();
+    return version_;
+  }
   // Bumped only when this object or one up its chain changes parent: what
   // the chain is, not where it stands (physics: which body a collider is on).
   unsigned hierarchyVersion() const { return hierarchyVersion_; }
@@ -65,14 +68,24 @@ class Transform : public Component {
   // For drawing another pose for one frame: `restore` puts back exactly what
   // `state` read, the version too, so physics sees no move. Restore every
   // transform that was written through, children included (a write touches them).
-  TransformState state() const { return {localPosition_, localRotation_, version_}; }
+  TransformState state() const { return {localPosition_, localRotation_, version()}; }
   void restore(const TransformState& s);
 
  private:
   Vector3 parentPosition() const;
+  Quaternion chainRotation() const;
+  Vector3 chainScale() const;
   friend class GameObject;
   void touch();
   void forgetWorld();  // this and every descendant: the kept world values are stale
+  void markRead() const;
+  // Nothing here was asked since the last change: no version read, no world
+  // value worked out. Then every descendant is so too, and a change above
+  // need not walk down here again (a whole skeleton under a player that
+  // moves several times a frame).
+  bool untouchedSinceChange() const {
+    return !versionRead_ && !worldKnown_ && !worldRotationKnown_ && !worldScaleKnown_;
+  }
   void reparented();  // this and every descendant: the chain above changed
   Vector3 localPosition_{0};
   Quaternion localRotation_{1, 0, 0, 0};
@@ -81,11 +94,16 @@ class Transform : public Component {
   std::vector<Transform*> children_;
   unsigned version_ = 0;
   unsigned hierarchyVersion_ = 0;
-  // The world matrix and rotation as last worked out; a change here or up
-  // the chain (touch) forgets them. Bones ask for their chain many times a frame.
+  // The world matrix, rotation and scale as last worked out; a change here
+  // or up the chain (touch) forgets them. Bones and colliders ask for their
+  // chain many times a frame.
   mutable glm::mat4 world_{1};
   mutable Quaternion worldRotation_{1, 0, 0, 0};
-  mutable bool worldKnown_ = false, worldRotationKnown_ = false;
+  mutable Vector3 worldScale_{1};
+  mutable bool worldKnown_ = false, worldRotationKnown_ = false, worldScaleKnown_ = false;
+  // The version may have been seen since it was last bumped: the next change
+  // must bump it again.
+  mutable bool versionRead_ = true;
 };
 
 }  // namespace platform

@@ -47,6 +47,34 @@ TEST_F(AnimTest, SamplerInterpolatesBetweenKeysAndHoldsOutside) {
   EXPECT_FALSE(SampleRotation(empty, 0, &q));
 }
 
+// A sample that starts from the key the last one found gives what a fresh
+// search gives, whichever way time went: forward, back, a wrap to the start,
+// before the first key, past the last, onto keys that share a time.
+TEST_F(AnimTest, SamplingFromTheLastKeyGivesWhatAFreshSearchGives) {
+  BoneTrack t;
+  t.rotation = {{0, Euler(0, 0, 0)}, {0.25f, Euler(0, 30, 0)}, {0.5f, Euler(0, 90, 0)},
+                {0.5f, Euler(0, 10, 0)}, {1, Euler(45, 0, 0)}};
+  t.position = {{0.2f, {0, 1, 0}}, {0.6f, {0, 3, 0}}, {0.9f, {1, 3, 0}}};
+  const float times[] = {0, 0.1f, 0.3f, 0.3f, 0.5f, 0.7f, 1, 2, 0.05f, 0.6f, 0.55f, 0.2f, 0.1f, -1, 0.9f, 0.5f, 0.25f};
+  uint32_t rotationKey = 0, positionKey = 0;
+  for (float time : times) {
+    SCOPED_TRACE(time);
+    Quaternion hinted, fresh;
+    Vector3 hintedP, freshP;
+    ASSERT_TRUE(SampleRotation(t, time, &hinted, &rotationKey));
+    ASSERT_TRUE(SampleRotation(t, time, &fresh));
+    EXPECT_EQ(hinted, fresh);
+    ASSERT_TRUE(SamplePosition(t, time, &hintedP, &positionKey));
+    ASSERT_TRUE(SamplePosition(t, time, &freshP));
+    EXPECT_EQ(hintedP, freshP);
+  }
+  uint32_t wild = 99;  // a key the track does not have
+  Quaternion q, want;
+  ASSERT_TRUE(SampleRotation(t, 0.3f, &q, &wild));
+  ASSERT_TRUE(SampleRotation(t, 0.3f, &want));
+  EXPECT_EQ(q, want);
+}
+
 TEST_F(AnimTest, PlayingClipPosesTheBonesWhilePosingIsOn) {
   AnimationSystem::SetPosing(true);
   GameObject* fig = MakeFigure();

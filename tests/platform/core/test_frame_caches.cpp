@@ -80,5 +80,57 @@ TEST_F(FrameCaches, FindObjectsOfTypeSeesObjectsMadeAndDestroyedBetweenLookUps) 
   EXPECT_EQ(scene().FindObjectOfType<Probe>(), b);
 }
 
+// The frame's start pass skips its walk while nothing was switched on; each
+// way of switching a waiting component on must still get it started, by that
+// pass alone (StartOnly has no per-frame handler to start it otherwise).
+TEST_F(FrameCaches, AWaitingComponentStartsTheFrameAfterItIsSwitchedOn) {
+  struct Case {
+    const char* how;
+    void (*switchOn)(GameObject* holder, GameObject* parent, StartOnly* c);
+  };
+  const Case cases[] = {
+      {"enabled", [](GameObject*, GameObject*, StartOnly* c) { c->setEnabled(true); }},
+      {"its object activated", [](GameObject* holder, GameObject*, StartOnly*) { holder->SetActive(true); }},
+      {"its parent activated", [](GameObject*, GameObject* parent, StartOnly*) { parent->SetActive(true); }},
+      {"moved out from under an inactive parent",
+       [](GameObject* holder, GameObject*, StartOnly*) { holder->transform()->setParent(nullptr); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.how);
+    GameObject* parent = scene().CreateObject("Parent");
+    GameObject* holder = scene().CreateObject("Holder", parent->transform());
+    auto* waiting = holder->AddComponent<StartOnly>();
+    if (std::string(c.how) == "enabled") waiting->setEnabled(false);
+    else if (std::string(c.how) == "its object activated") holder->SetActive(false);
+    else parent->SetActive(false);
+    Frames(2);
+    ASSERT_FALSE(waiting->started);
+    c.switchOn(holder, parent, waiting);
+    Frames(1);
+    EXPECT_TRUE(waiting->started);
+    scene().Destroy(parent);
+    Frames(1);
+  }
+}
+
+// One Start switches on a component the pass has already passed: it starts on
+// the next frame, as when every frame walked the whole list.
+TEST_F(FrameCaches, AComponentSwitchedOnByAnotherStartStartsOnTheNextFrame) {
+  GameObject* early = scene().CreateObject("Early");
+  auto* waiting = early->AddComponent<StartOnly>();
+  waiting->setEnabled(false);
+  Frames(1);
+  GameObject* late = scene().CreateObject("Late");
+  auto* starter = late->AddComponent<Hook>();
+  starter->start = [&] { waiting->setEnabled(true); };
+  starter->setEnabled(false);
+  Frames(1);
+  starter->setEnabled(true);
+  Frames(1);  // the starter starts; the waiting one came before it in the walk
+  EXPECT_FALSE(waiting->started);
+  Frames(1);
+  EXPECT_TRUE(waiting->started);
+}
+
 }  // namespace
 }  // namespace coretest
