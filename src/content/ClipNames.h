@@ -23,6 +23,7 @@ inline constexpr const char* kGuardLeft = "portero_guardia_izquierda";
 inline constexpr const char* kGuardRight = "portero_guardia_derecha";
 inline constexpr const char* kGuardStand = "portero_guardia_reposo";
 inline constexpr const char* kPickUp = "portero_levanta_balon";
+inline constexpr const char* kJump = "portero_salto";  // straight up, both hands over the head
 inline constexpr const char* kGoalKick = "saque_esquina";  // the goal kick's run-up and strike
 
 }  // namespace clip_names

@@ -207,6 +207,22 @@ std::vector<ClipDef> Build() {
   out.push_back(Dive(clip_names::kLeftHigh, -1, true));
   out.push_back(Dive(clip_names::kRightLow, 1, false));
   out.push_back(Dive(clip_names::kRightHigh, 1, true));
+  // A ball at head height close to him: he springs straight up with both
+  // hands over his head, in the air from a fifth of a second to two thirds.
+  out.push_back(Builder(clip_names::kJump, 1.0f, false)
+                    .root({K(0, 0, 0, 0), K(0.1f, 0, -0.12f, 0), K(0.25f, 0, 0.3f, 0), K(0.55f, 0, 0.35f, 0),
+                           K(0.8f, 0, 0.05f, 0), K(1.0f, 0, 0, 0)})
+                    .rot(Bones::Spine, {K(0, 0), K(0.25f, -5), K(1.0f, 0)})
+                    .rot(Bones::Head, {K(0, 0), K(0.25f, -15), K(1.0f, 0)})
+                    .rot(Bones::UpperArmL, {K(0, 0), K(0.15f, -165, 0, -15), K(0.7f, -170, 0, -12), K(1.0f, -20)})
+                    .rot(Bones::UpperArmR, {K(0, 0), K(0.15f, -165, 0, 15), K(0.7f, -170, 0, 12), K(1.0f, -20)})
+                    .rot(Bones::LowerArmL, {K(0, 0), K(0.15f, -10), K(1.0f, -10)})
+                    .rot(Bones::LowerArmR, {K(0, 0), K(0.15f, -10), K(1.0f, -10)})
+                    .rot(Bones::UpperLegL, {K(0, 0), K(0.1f, -30), K(0.3f, -15), K(0.8f, -10), K(1.0f, 0)})
+                    .rot(Bones::UpperLegR, {K(0, 0), K(0.1f, -30), K(0.3f, -15), K(0.8f, -10), K(1.0f, 0)})
+                    .rot(Bones::LowerLegL, {K(0, 0), K(0.1f, 50), K(0.3f, 35), K(0.8f, 25), K(1.0f, 0)})
+                    .rot(Bones::LowerLegR, {K(0, 0), K(0.1f, 50), K(0.3f, 35), K(0.8f, 25), K(1.0f, 0)})
+                    .done());
   out.push_back(Builder(clip_names::kFrontal, 0.8f, false)  // drop to one knee behind the ball
                     .rot(Bones::UpperLegL, {K(0, 0), K(0.25f, -85), K(0.8f, -85)})
                     .rot(Bones::LowerLegL, {K(0, 0), K(0.25f, 90), K(0.8f, 90)})
@@ -364,6 +380,7 @@ const std::vector<std::string>& KeeperClips() {
                                              clip_names::kGuardRight,
                                              clip_names::kGuardStand,
                                              clip_names::kPickUp,
+                                             clip_names::kJump,
                                              clip_names::kRun,
                                              clip_names::kIdle,
                                              clip_names::kGoalKick};

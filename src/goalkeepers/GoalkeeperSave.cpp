@@ -10,6 +10,7 @@
 #include "opponents/Clips.h"
 #include "opponents/Steering.h"
 #include "platform/core/Debug.h"
+#include "platform/core/Random.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Time.h"
 #include "platform/physics/Rigidbody.h"
@@ -79,8 +80,10 @@ void GoalkeeperSave::Update() {
   // A dive under way is carried through: a catch refused by the ball's
   // cool-down clears isKicked, and getting up then would open the goal to
   // the very shot he dived at.
-  const bool shot = !rules_.shotNeedsKick || ball.isKicked || AnyDivePlaying(gameObject(), rules_.dives, clips_);
-  if (!held && shot && BallDistance() <= rules_.shotReach) {
+  const bool shot = !rules_.shotNeedsKick || ball.isKicked || Airborne();
+  const bool reacting = !held && shot && BallDistance() <= rules_.shotReach;
+  if (!reacting) read_ = Read::None;  // the next shot is read afresh
+  if (reacting) {
     ReactToShot();
   } else if (!held && (depth > rules_.boxDepth || depth > side * at.x)) {
     // A player's ball is out of reach of a keeper whose catch needs it free:
@@ -111,21 +114,38 @@ GoalkeeperSave::Passing GoalkeeperSave::WherePassing() const {
   return {rules_.dSign * (at.z - (ballAt.z + v.z * t)), height};
 }
 
+bool GoalkeeperSave::Airborne() const {
+  return AnyDivePlaying(gameObject(), rules_.dives, clips_) || Playing(kJump);
+}
+
+bool GoalkeeperSave::MeetsWithAJump(const Passing& passing) const {
+  return passing.height >= rules_.jumpHeight && std::fabs(passing.offset) <= rules_.jumpReach;
+}
+
 void GoalkeeperSave::ReactToShot() {
   const Passing passing = WherePassing();
   const float d = passing.offset;
-  const float h = passing.height;
-  bool diving = false;
-  for (const DiveRow& row : rules_.dives) {
-    if (!row.Matches(d, h)) continue;
-    if (!AnyDivePlaying(gameObject(), rules_.dives, clips_)) Play(row.clip);
-    MoveSideways(row.speed);
-    diving = true;
-    break;
+  const bool diving = AnyDivePlaying(gameObject(), rules_.dives, clips_);
+  // He reads a head-height ball beside him, or not, once a shot; unread, he
+  // goes by his dive rows. A jump once begun is carried through, as a dive is.
+  if (!diving && read_ == Read::None && MeetsWithAJump(passing))
+    read_ = highBallRead >= 1 || Random::Value() < highBallRead ? Read::Jump : Read::Missed;
+  if (!diving && (Playing(kJump) || (read_ == Read::Jump && MeetsWithAJump(passing)))) {
+    Play(kJump);
+    if (std::fabs(d) > SaveRules::kJumpStep) MoveSideways(d < 0 ? -rules_.jumpStepSpeed : rules_.jumpStepSpeed);
+  } else {
+    bool matched = false;
+    for (const DiveRow& row : rules_.dives) {
+      if (!row.Matches(d, passing.height)) continue;
+      if (!diving) Play(row.clip);
+      MoveSideways(row.speed);
+      matched = true;
+      break;
+    }
+    // A shot straight at him, with his last dive over: he is back on his feet
+    // to meet it, not lying where that dive left him.
+    if (!matched && !diving && !Playing(kFrontal)) Play(kGuardStand);
   }
-  // A shot straight at him, with his last dive over: he is back on his feet
-  // to meet it, not lying where that dive left him.
-  if (!diving && !AnyDivePlaying(gameObject(), rules_.dives, clips_) && !Playing(kFrontal)) Play(kGuardStand);
   if (BallDistance() <= rules_.catchReach) Catch();
 }
 

@@ -22,6 +22,9 @@ class GoalkeeperSave : public platform::Component {
   platform::Vector3 InitialPosition{0};
   platform::Quaternion InitialRotation{1, 0, 0, 0};
   float timeSinceCaught = 0;  // clock time of the last catch
+  // The chance that he reads a shot at head height beside him and meets it
+  // with a jump (a keeper whose rules have one); else he dives.
+  float highBallRead = 0.3f;
 
   void Start() override;
   void Update() override;
@@ -45,6 +48,8 @@ class GoalkeeperSave : public platform::Component {
   Passing WherePassing() const;  // where the ball will cross the keeper's line
   float BallDistance() const;
   void ReactToShot();
+  bool Airborne() const;  // a dive or a jump under way
+  bool MeetsWithAJump(const Passing& passing) const;
   void PlayBox();
   void KeepGoal();  // back to his line and on guard there
   void PickUp();
@@ -54,6 +59,9 @@ class GoalkeeperSave : public platform::Component {
   void MoveForward(float speed);
   void Play(const char* clip);
   bool Playing(const char* clip) const;
+
+  enum class Read { None, Jump, Missed };
+  Read read_ = Read::None;  // this shot's head-height read
 
   // A copy: the computer keeper's takes the difficulty when he starts.
   SaveRules rules_;
@@ -70,5 +78,6 @@ void RegisterKeeperFields(auto& r) {
       .field("anim", static_cast<bool T::*>(&K::anim))
       .field("playStandAnimation", static_cast<bool T::*>(&K::playStandAnimation))
       .field("InitialPosition", static_cast<platform::Vector3 T::*>(&K::InitialPosition))
-      .field("timeSinceCaught", static_cast<float T::*>(&K::timeSinceCaught));
+      .field("timeSinceCaught", static_cast<float T::*>(&K::timeSinceCaught))
+      .field("highBallRead", static_cast<float T::*>(&K::highBallRead));
 }

@@ -23,6 +23,9 @@ SaveRules PlayerGolieRows() {
   r.dSign = 1;
   r.holdLog = "game not ready";
   r.dives = kHumanDives;
+  r.jumpHeight = 1.3f;
+  r.jumpReach = 1.0f;
+  r.jumpStepSpeed = 8;
   r.runZLimit = 16;
   return r;
 }

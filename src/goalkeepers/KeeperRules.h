@@ -57,6 +57,13 @@ struct SaveRules {
   float shotReach = 10;       // at most this far
   std::array<DiveRow, 4> dives{};
   float catchReach = 0.79f;  // at most this far after the dive move
+  // A ball that will cross his line at head height, close to him, is met with
+  // a jump: a high dive rolls his body past its line, below it. He steps
+  // across at jumpStepSpeed until it will pass within kJumpStep of his middle.
+  float jumpHeight = kNever;  // crossing at least this high...
+  float jumpReach = 0;        // ...and at most this far across
+  float jumpStepSpeed = 0;
+  static constexpr float kJumpStep = 0.1f;
 
   // Catching.
   bool catchFreesBall = true;  // clear the owner first, so a field player's ball can be taken
@@ -131,6 +138,7 @@ using clip_names::kGuardLeft;
 using clip_names::kGuardRight;
 using clip_names::kGuardStand;
 using clip_names::kPickUp;
+using clip_names::kJump;
 using clip_names::kRun;
 using clip_names::kIdle;
 using clip_names::kGoalKick;

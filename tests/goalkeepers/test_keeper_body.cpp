@@ -11,6 +11,7 @@
 #include "content/ContentFiles.h"
 #include "content/MatchArt.h"
 #include "content/TeamsFixture.h"
+#include "goalkeepers/PlayerGolie.h"
 #include "match/BallScript.h"
 #include "match/GameManager.h"
 #include "platform/anim/AnimationSystem.h"
@@ -27,6 +28,7 @@ using namespace platform;
 
 constexpr float kDt = 1.0f / 60;
 constexpr float kLine = 55, kPostZ = 3.66f, kBar = 2.44f;
+constexpr float kCap = 20;  // the ball's speed cap
 
 struct ShotCase {
   const char* name;
@@ -65,6 +67,8 @@ class KeeperBody : public ::testing::TestWithParam<ShotCase> {
     ASSERT_NE(ballObject, nullptr);
     ball = ballObject->GetComponent<BallScript>();
     body = ballObject->GetComponent<Rigidbody>();
+    // He reads every head-height shot: what he reaches when he does.
+    FindObjectOfType<PlayerGolie>()->highBallRead = 1;
   }
   void TearDown() override {
     Runtime& rt = Runtime::Get();
@@ -74,17 +78,23 @@ class KeeperBody : public ::testing::TestWithParam<ShotCase> {
   }
 
   // Shoots along the ground or on a flat arc so the ball is at `height` as it
-  // reaches the goal line; true when it crossed between the posts under the bar.
+  // reaches the goal line, `speed` along the ground; true when it crossed
+  // between the posts under the bar. A lifted shot that would pass the
+  // ball's speed cap goes at the cap in all, on the lower arc to `height`.
   bool Scores(const ShotCase& c) {
     const float sign = c.atComputerKeeper ? 1.f : -1.f;
     const Vector3 from{sign * (kLine - c.fromX), 0.158f, 0};
     const Vector3 to{sign * kLine, c.height, c.z};
     const float flat = std::hypot(to.x - from.x, to.z - from.z);
-    const float t = flat / c.speed;
     // Rise so that gravity brings it to `height` at the line (drag is small over this time).
-    const float vy = c.height > 0.3f ? (c.height - from.y + 0.5f * 9.81f * t * t) / t : 0;
+    auto rise = [&](float along) {
+      const float t = flat / along;
+      return c.height > 0.3f ? (c.height - from.y + 0.5f * 9.81f * t * t) / t : 0;
+    };
+    float along = c.speed;
+    while (std::hypot(along, rise(along)) > kCap) along -= 0.01f;
     ballObject->transform()->setPosition(from);
-    body->setVelocity({(to.x - from.x) / t, vy, (to.z - from.z) / t});
+    body->setVelocity({(to.x - from.x) / flat * along, rise(along), (to.z - from.z) / flat * along});
     ball->isKicked = true;
     for (int i = 0; i < 150; ++i) {
       Runtime::Get().Frame(kDt);
@@ -115,9 +125,16 @@ const ShotCase kStopped[] = {
     {"ComputerKeeperMidHeight", true, 12, 0.7f, 1.2f, 20},
     // From 21 m straight at him, at chest and head height: no dive, his body.
     {"HumanKeeperChest", false, 21, 1.2f, 0.3f, 20},
-    {"HumanKeeperHeadLeft", false, 21, 1.5f, 0.3f, 20},
-    {"HumanKeeperHeadRight", false, 21, 1.5f, -0.3f, 20},
+    {"HumanKeeperHeadOnLeft", false, 21, 1.5f, 0.3f, 20},
+    {"HumanKeeperHeadOnRight", false, 21, 1.5f, -0.3f, 20},
     {"ComputerKeeperHead", true, 21, 1.5f, 0.3f, 20},
+    // From 21 m at the cap, at head height and beside him: a high dive rolls
+    // his body past the ball's line below it; he meets these with a jump.
+    {"HumanKeeperHeadLeft", false, 21, 1.8f, 0.5f, 20},
+    {"HumanKeeperHeadRight", false, 21, 1.8f, -0.5f, 20},
+    {"HumanKeeperOverHeadLeft", false, 21, 2.0f, 0.5f, 20},
+    {"HumanKeeperHeadWideLeft", false, 21, 1.8f, 0.8f, 20},
+    {"HumanKeeperHeadWideRight", false, 21, 1.8f, -0.8f, 20},
 };
 
 TEST_P(KeeperBody, ADiveStopsTheShot) { EXPECT_FALSE(Scores(GetParam())) << "the shot went in"; }
@@ -131,3 +148,4 @@ TEST_F(KeeperBody, TheTopCornerIsBeyondReach) {
 }
 
 }  // namespace
+

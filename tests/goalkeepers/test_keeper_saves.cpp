@@ -15,6 +15,7 @@ class KeeperSaves : public KeeperFixture {
  protected:
   GoalkeeperSave* Ready(Keeper k) {
     GoalkeeperSave* keeper = AddKeeper(k);
+    keeper->highBallRead = 1;  // every head-height shot read
     Frames();  // starting pose taken, ball far away
     At(10);    // past the ball's take-over windows and pg's catch wait
     return keeper;
@@ -75,6 +76,14 @@ INSTANTIATE_TEST_SUITE_P(
                       DiveCase{Keeper::Player, 0.35f, 0.5f, nullptr, 0},
                       DiveCase{Keeper::Player, 0.36f, 0.5f, kLeftHigh, 8},  // 0.5 up is high
                       DiveCase{Keeper::Player, -0.36f, 0.6f, kRightHigh, 8},
+                      // Head height close to him: a jump, stepping across toward it; farther out, the dive.
+                      DiveCase{Keeper::Player, 0.5f, 1.3f, kJump, 8},
+                      DiveCase{Keeper::Player, -1.0f, 1.7f, kJump, 8},
+                      DiveCase{Keeper::Player, 0.05f, 1.7f, kJump, 0},  // already under it
+                      DiveCase{Keeper::Player, 0.5f, 1.29f, kLeftHigh, 8},
+                      DiveCase{Keeper::Player, 1.1f, 1.7f, kLeftHigh, 8},
+                      DiveCase{Keeper::Opponent, 0.5f, 1.7f, kRightHigh, 2},
+                      DiveCase{Keeper::Pg, -0.5f, 1.7f, kJump, 8},
                       DiveCase{Keeper::Opponent, 0.2f, 0.3f, nullptr, 0},
                       DiveCase{Keeper::Opponent, 0.21f, 0.3f, kRightLow, 2},
                       DiveCase{Keeper::Opponent, -0.21f, 0.3f, kLeftLow, 2},
@@ -84,6 +93,17 @@ INSTANTIATE_TEST_SUITE_P(
                       DiveCase{Keeper::Pg, 0.26f, 0.3f, kLeftLow, 5},  // the first row goes by the keeper's z too
                       DiveCase{Keeper::Pg, 0.25f, 0.3f, nullptr, 0},
                       DiveCase{Keeper::Pg, -0.36f, 0.6f, kRightHigh, 8}));
+
+// Unread, a head-height ball beside him gets the high dive as any high ball.
+TEST_F(KeeperSaves, AHeadHeightBallHeDoesNotReadIsDivedAt) {
+  GoalkeeperSave* keeper = Ready(Keeper::Player);
+  keeper->highBallRead = 0;
+  const Vector3 at = Position(keeper);
+  Shot({at.x + 3, 1.7f, at.z + 0.5f});
+  Frames();
+  EXPECT_TRUE(Playing(keeper, kLeftHigh));
+  EXPECT_FALSE(Playing(keeper, kJump));
+}
 
 TEST_F(KeeperSaves, ADiveInProgressIsNotRestartedButTheKeeperTakesTheNewRowsSpeed) {
   GoalkeeperSave* keeper = Ready(Keeper::Player);
