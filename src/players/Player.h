@@ -5,9 +5,10 @@
 // side is the controllable player (the ball's owner, else the one nearest
 // the ball): that one follows the joystick, the touch buttons and the keys
 // and draws the buttons; the others take up spots by their position.
-// Beyond the shared field player: the keyboard, a half's end freezes it, it
-// stops while the game is paused or a half is over, walks home only before
-// its own side's kick-off, and its shots count in the match's tally.
+// Beyond the shared field player: the keyboard; a half's end freezes it;
+// its controls rest while the game is paused or a half is over; it walks
+// home only before its own side's kick-off; its shots count in the match's
+// tally.
 class Player final : public HumanFieldPlayer {
  public:
   static inline bool noControls = false;  // the human side is frozen (a half has ended)

@@ -6,8 +6,8 @@
 // effect shown while it sprints with the ball. It has no keyboard steering;
 // P passes on every frame it is held. A half's end does not freeze it (its
 // own `noControls` is set by nobody in a match), nor do the pause and
-// half-time flags stop its controls, and it walks home before either
-// side's kick-off.
+// half-time flags stop its controls; it walks home before either side's
+// kick-off, and its shots are not counted in the match's tally.
 //
 // Throw-ins: a `Player` beside it (kept switched off) is what the throw-in
 // handler stands in for. When the handler gives control back it switches
