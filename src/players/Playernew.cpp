@@ -1,14 +1,11 @@
 #include "players/Playernew.h"
 
-#include "content/MatchTags.h"
 #include "match/GameManager.h"
-#include "match/MatchSettings.h"
-#include "platform/anim/Animation.h"
+#include "match/InitGame.h"
+#include "match/PauseController.h"
 #include "platform/core/Registry.h"
-#include "platform/core/Runtime.h"
 #include "platform/core/Statics.h"
 #include "platform/core/Time.h"
-#include "platform/input/Gamepad.h"
 #include "platform/input/Input.h"
 #include "players/Player.h"
 #include "throwins/HandOver.h"
@@ -17,10 +14,6 @@
 using namespace platform;
 
 namespace {
-const char* const kPlayerTag = "Player";
-const char* const kHighlightName = "Highlight";
-constexpr float kHighlightHeight = 0.01f;
-
 const bool kFlag = [] {
   Statics::AddFlag("Playernew.noControls", &Playernew::noControls);
   return true;
@@ -28,73 +21,15 @@ const bool kFlag = [] {
 }  // namespace
 
 REGISTER_COMPONENT(Playernew) {
-  r.field("barTexture", &Playernew::barTexture)
-      .field("sprintButton", &Playernew::sprintButton)
-      .field("passButton", &Playernew::passButton)
-      .field("shootButton", &Playernew::shootButton)
-      .field("tackleButton", &Playernew::tackleButton)
-      .field("sprintButtonSel", &Playernew::sprintButtonSel)
-      .field("passButtonSel", &Playernew::passButtonSel)
-      .field("shootButtonSel", &Playernew::shootButtonSel)
-      .field("tackleButtonSel", &Playernew::tackleButtonSel)
-      .field("sprintButtonPressed", &Playernew::sprintButtonPressed)
-      .field("passButtonPressed", &Playernew::passButtonPressed)
-      .field("shootButtonPressed", &Playernew::shootButtonPressed)
-      .field("tackleButtonPressed", &Playernew::tackleButtonPressed)
-      .field("sprintButtonRect", &Playernew::sprintButtonRect)
-      .field("passButtonRect", &Playernew::passButtonRect)
-      .field("shootButtonRect", &Playernew::shootButtonRect)
-      .field("tackleButtonRect", &Playernew::tackleButtonRect)
-      .field("moveSpeed", &Playernew::moveSpeed)
-      .field("isMoving", &Playernew::isMoving)
-      .field("progress", &Playernew::progress)
-      .field("theBall", &Playernew::theBall)
-      .field("theBallScript", &Playernew::theBallScript)
-      .field("players", &Playernew::players)
-      .field("highlight", &Playernew::highlight)
-      .field("initialPosition", &Playernew::initialPosition)
-      .field("targetPosition", &Playernew::targetPosition)
-      .field("playerType", &Playernew::playerType)
-      .field("sprintStamina", &Playernew::sprintStamina)
-      .field("lastTackleTime", &Playernew::lastTackleTime)
-      .field("sprintbar", &Playernew::sprintbar)
-      .field("acb", &Playernew::acb);
+  RegisterHumanFieldPlayerFields<Playernew>(r);
+  r.field("sprintbar", &Playernew::sprintbar).field("acb", &Playernew::acb);
 }
-
-float Playernew::GetValue(float value) { return static_cast<float>(Input::screenHeight()) * value / 640; }
 
 void Playernew::Start() {
-  LayOutButtons();
+  SetUpControls();
   ShowEffect(false);
-  lastTackleTime = Time::time();
-  tackleRange = kTackleRange * match_settings::Scale().tackleReach;
   initialPosition = targetPosition = transform()->position();
-  if (GameObject* h = Find(kHighlightName)) highlight = h->transform();
-  if (GameObject* b = FindWithTag(match_tags::kBall)) {
-    theBall = b;
-    theBallScript = b->GetComponent<BallScript>();
-  }
-  players.clear();
-  for (GameObject* go : FindAllWithTag(kPlayerTag)) players.emplace_back(go->transform());
-  MapGamepad();
-}
-
-void Playernew::OnDestroy() { GamepadButtons::Unmap(this); }
-
-bool Playernew::HasTheBall() const {
-  const BallScript* ball = theBallScript.get();
-  return ball && ball->ownerPlayer.get() == transform();
-}
-
-Transform* Playernew::ControllablePlayer() const {
-  if (!theBall) return nullptr;
-  if (HasTheBall()) return transform();
-  return NearestToBall(transform(), theBall->transform(), players);
-}
-
-Vector3 Playernew::BallPosition() const {
-  const GameObject* ball = theBall.get();
-  return ball ? ball->transform()->position() : Vector3(0);
+  FindTheSide();
 }
 
 // The throw-in handler stands in for the `Player` beside this one; without
@@ -116,42 +51,19 @@ void Playernew::Update() {
     HandOverThrowIn();
     return;
   }
-  BallScript* ball = theBallScript.get();
-  if (!ball || !theBall) return;
-  const GameManager& gm = GameManager::SharedObject();
-  Transform* self = transform();
-
-  if (Distance(BallPosition(), self->position()) < kPickUpRange && gm.IsGameReady) ball->SetOwnerIfPossible(self);
-  isMoving = false;
+  if (!TakeUpTheBall()) return;
 
   // No pause or half-time test here: the joystick is dead while play waits,
   // the touch buttons are not.
-  // The election is asked again only after something here may have moved
-  // a player or the ball; the tests between only read.
   Transform* chosen = ControllablePlayer();
-  if (chosen == self) {
-    if (Transform* h = highlight.get()) {
-      Vector3 p = self->position();
-      h->setPosition({p.x, kHighlightHeight, p.z});
-    }
-    Steer();
-    ReadTouches();
-    Sprint();
+  if (chosen == transform()) {
+    Lead();
+    SprintWithBar();
     chosen = ControllablePlayer();
   }
-
   // Home while play waits, whichever side kicks off.
-  if (!isMoving && chosen == self && !HasTheBall() && !Playing(kTackled)) {
-    MoveTowardsTheBall();
-    chosen = ControllablePlayer();
-  }
-  if (chosen != self && !HasTheBall() && !Playing(kTackled)) MoveForward();
-
-  if (!isMoving && !Playing(kIdle) && !Playing(kShot) && !Playing(kPass) && !Playing(kTackled)) StartClip(kIdle);
-  if (!Playing(kRun) && isMoving && !Playing(kShot) && !Playing(kTackled)) StartClip(kRun);
-
-  Vector3 p = self->position();
-  self->setPosition({p.x, 0, p.z});
+  if (RunsToTheBall(chosen)) chosen = RunToTheBall();
+  FollowPlay(chosen);
 }
 
 // The throw-in handler switches the `Player` beside this one on when it is
@@ -161,16 +73,31 @@ void Playernew::LateUpdate() {
   if (Player* field = GetComponent<Player>(); field && field->enabled()) field->setEnabled(false);
 }
 
-Animation* Playernew::Clips() const { return GetComponent<Animation>(); }
-
-bool Playernew::Playing(const char* clip) const { return clips::IsPlaying(Clips(), clip, clips_); }
-
-void Playernew::StartClip(const char* clip) {
-  Animation* anim = Clips();
-  if (anim && !clips::IsPlaying(anim, clip, clips_)) anim->Play(clip);
+// Kept up while the HUD's pause panel is open: only the pause controller's
+// flag hides the buttons.
+void Playernew::OnGUI() {
+  if (PauseController::isPaused || InitGame::matchcomplete || InitGame::halfComplete ||
+      !GameManager::SharedObject().IsGameReady)
+    return;
+  DrawButtons();
 }
 
-void Playernew::SetClipSpeed(const char* clip, float speed) {
-  if (Animation* anim = Clips())
-    if (AnimationState* s = anim->state(clip)) s->speed = speed;
+void Playernew::ShowEffect(bool on) {
+  if (GameObject* effect = acb.get(); effect && effect->activeSelf() != on) effect->SetActive(on);
+}
+
+// The bar loses 0.015 of its z scale per second of sprint (0.15 for the
+// whole stamina); the effect shows only while this player sprints with the ball.
+void Playernew::SprintWithBar() {
+  Transform* self = transform();
+  if (Sprint()) {
+    if (GameObject* bar = sprintbar.get()) {
+      Vector3 s = bar->transform()->localScale();
+      bar->transform()->setLocalScale({s.x, s.y, s.z - kBarShrink * Time::deltaTime()});
+    }
+    ShowEffect(moveSpeed > kRunSpeed && sprintStamina > 0 && ControllablePlayer() == self);
+  } else {
+    ShowEffect(false);
+  }
+  if (ControllablePlayer() != self || !HasTheBall()) ShowEffect(false);
 }

@@ -5,10 +5,9 @@
 
 #include "audio/AudioManager.h"
 #include "match/MatchStats.h"
-#include "match/ShotStats.h"
 #include "platform/core/Sequence.h"
 #include "platform/physics/Rigidbody.h"
-#include "players/Player.h"
+#include "players/HumanFieldPlayer.h"
 
 using namespace platform;
 
@@ -23,18 +22,18 @@ void Face(Transform& self, const Transform* toward) {
 }
 }  // namespace
 
-void Player::PlayKickSound() const {
+void HumanFieldPlayer::PlayKickSound() const {
   if (AudioManager* au = AudioManager::au.get()) au->PlayKickSound();
 }
 
-void Player::AimBall(float pitch) const {
+void HumanFieldPlayer::AimBall(float pitch) const {
   GameObject* ball = theBall.get();
   if (!ball) return;
   Vector3 e = transform()->eulerAngles();
   ball->transform()->setRotation(Euler(pitch, e.y, e.z));
 }
 
-void Player::KickBall(float impulse) const {
+void HumanFieldPlayer::KickBall(float impulse) const {
   GameObject* ball = theBall.get();
   if (!ball) return;
   if (Rigidbody* body = ball->GetComponent<Rigidbody>())
@@ -43,7 +42,7 @@ void Player::KickBall(float impulse) const {
 
 // To the teammate furthest toward the computer goal among those between 2
 // and 80 away; with nobody there the charge is simply dropped.
-Sequence Player::PassTheBall() {
+Sequence HumanFieldPlayer::PassTheBall() {
   Transform* self = transform();
   Ref<Transform> receiver;
   float bestX = kNoReceiverX, distance = 0;
@@ -77,7 +76,7 @@ Sequence Player::PassTheBall() {
 }
 
 // A weak charge is raised to 0.3; a full one lifts the ball 15 degrees.
-Sequence Player::KickTheBall() {
+Sequence HumanFieldPlayer::KickTheBall() {
   StartClip(kShot);
   progress = std::max(progress, kWeakestShot);
   PlayKickSound();
@@ -90,7 +89,5 @@ Sequence Player::KickTheBall() {
   AimBall(transform()->eulerAngles().x - kShotLift * progress);
   KickBall(kShotImpulse * progress);
   progress = 0;
-  if (GameObject* ball = theBall.get())
-    if (Rigidbody* body = ball->GetComponent<Rigidbody>())
-      shot_stats::Shot(shot_stats::Side::Human, ball->transform()->position(), body->velocity());
+  ShotTaken();
 }

@@ -3,7 +3,7 @@
 #include "match/GameManager.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
-#include "players/Player.h"
+#include "players/HumanFieldPlayer.h"
 
 using namespace platform;
 
@@ -17,7 +17,7 @@ constexpr float kLeashBreak = 42;     // ...and goes home from farther than this
 
 // A turn about the vertical axis only: the look rotation with its tilt
 // dropped, renormalised so it stays a pure rotation.
-void Player::TurnToward(Vector3 target) {
+void HumanFieldPlayer::TurnToward(Vector3 target) {
   Transform* self = transform();
   Vector3 d = target - self->position();
   if (glm::dot(d, d) < 1e-12f) return;
@@ -29,12 +29,12 @@ void Player::TurnToward(Vector3 target) {
   self->setRotation(Slerp(self->rotation(), q / n, kTurnRate * Time::deltaTime()));
 }
 
-void Player::RunToward(Vector3 target) {
+void HumanFieldPlayer::RunToward(Vector3 target) {
   Transform* self = transform();
   self->Translate(Normalized(target - self->position()) * (moveSpeed * kStride * Time::deltaTime()), Space::World);
 }
 
-void Player::MoveTowardsTheBall() {
+void HumanFieldPlayer::MoveTowardsTheBall() {
   if (Playing(kShot) || Playing(kPass) || Playing(kTackled)) return;
   isMoving = false;
   const Vector3 at = transform()->position();
@@ -51,7 +51,7 @@ void Player::MoveTowardsTheBall() {
 // Once on its spot, a teammate picks a new one when the ball has moved on:
 // attackers run ahead of it, midfielders and defenders drop behind it, each
 // in a random lane on its own side. While play waits everyone goes home.
-void Player::MoveForward() {
+void HumanFieldPlayer::MoveForward() {
   isMoving = false;
   const Vector3 at = transform()->position();
   const Vector3 ball = BallPosition();

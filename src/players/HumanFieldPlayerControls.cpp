@@ -1,12 +1,12 @@
-// The controllable player's controls in the stamina scenes: the virtual
-// joystick, the four touch buttons and the sprint with its bar and effect.
+// The controllable player's controls: the virtual joystick, the four touch
+// buttons and sprint.
 #include <cmath>
 
 #include "match/GameManager.h"
 #include "platform/anim/Animation.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
-#include "players/Playernew.h"
+#include "players/HumanFieldPlayer.h"
 
 using namespace platform;
 
@@ -15,8 +15,9 @@ constexpr float kStickDeadZone = 0.1f;
 constexpr float kSprintClipSpeed = 1.5f;
 }  // namespace
 
-// Mirrored in the second half, where the camera looks the other way; dead while play waits.
-void Playernew::Steer() {
+// The stick's axes are screen directions; the camera looks the other way in
+// the second half, so they are mirrored there. While play waits the stick is dead.
+void HumanFieldPlayer::Steer() {
   const GameManager& gm = GameManager::SharedObject();
   float a = !gm.IsGameReady ? 0.0f : (gm.IsFirstHalf ? 1.0f : -1.0f);
   float h = Input::JoystickAxis("Horizontal"), v = Input::JoystickAxis("Vertical");
@@ -29,12 +30,14 @@ void Playernew::Steer() {
   self->setRotation(Euler(0, yaw, 0));
 }
 
-void Playernew::ReadTouches() {
+void HumanFieldPlayer::ReadTouches() {
   for (const Touch& t : Input::touches())
     if (!ReadTouch(t)) break;
 }
 
-bool Playernew::ReadSprint(Vector2 at, bool ended) {
+// Sprint is held while a touch is on its button and let go by any release;
+// true when the touch was the sprint's, which reads no other button.
+bool HumanFieldPlayer::ReadSprint(Vector2 at, bool ended) {
   if (sprintButtonRect.Contains(at) && !ended) {
     sprintButtonPressed = true;
     return true;
@@ -46,8 +49,9 @@ bool Playernew::ReadSprint(Vector2 at, bool ended) {
   return false;
 }
 
-// A button fires on the release of any touch while it is held.
-bool Playernew::ReadTouch(const Touch& touch) {
+// One touch, compared in GUI space. A button fires on the release of any
+// touch while it is held: the releasing finger need not be over it.
+bool HumanFieldPlayer::ReadTouch(const Touch& touch) {
   const Vector2 at{touch.position.x, static_cast<float>(Input::screenHeight()) - touch.position.y};
   const TouchPhase phase = touch.phase;
   const bool ended = phase == TouchPhase::Ended;
@@ -88,40 +92,30 @@ bool Playernew::ReadTouch(const Touch& touch) {
   return true;
 }
 
-void Playernew::TryTackle() {
+// A failed tackle (cooldown, no owner, too far, play stopped) only lets the
+// button go.
+void HumanFieldPlayer::TryTackle() {
   BallScript* ball = theBallScript.get();
   Transform* self = transform();
   Transform* owner = ball ? ball->ownerPlayer.get() : nullptr;
   if (!(Time::time() - lastTackleTime > kTackleCooldown && owner &&
         Distance(owner->position(), self->position()) < tackleRange && GameManager::SharedObject().IsGameReady))
     return;
+  // A goalkeeper's hand has no clips of its own.
   if (auto* anim = owner->gameObject()->GetComponent<Animation>(); anim && anim->HasClip(kTackled))
     anim->Play(kTackled);
   ball->SetOwner(self);
   lastTackleTime = Time::time();
 }
 
-void Playernew::ShowEffect(bool on) {
-  if (GameObject* effect = acb.get(); effect && effect->activeSelf() != on) effect->SetActive(on);
-}
-
-// The bar loses 0.015 of its z scale per second of sprint (0.15 for the
-// whole stamina); the effect shows only while this player sprints with the ball.
-void Playernew::Sprint() {
-  Transform* self = transform();
+bool HumanFieldPlayer::Sprint() {
   if (sprintButtonPressed && sprintStamina > 0) {
     sprintStamina -= Time::deltaTime();
     moveSpeed = kSprintSpeed;
     SetClipSpeed(kRun, kSprintClipSpeed);
-    if (GameObject* bar = sprintbar.get()) {
-      Vector3 s = bar->transform()->localScale();
-      bar->transform()->setLocalScale({s.x, s.y, s.z - kBarShrink * Time::deltaTime()});
-    }
-    ShowEffect(moveSpeed > kRunSpeed && sprintStamina > 0 && ControllablePlayer() == self);
-  } else {
-    SetClipSpeed(kRun, 1);
-    moveSpeed = kRunSpeed;
-    ShowEffect(false);
+    return true;
   }
-  if (ControllablePlayer() != self || !HasTheBall()) ShowEffect(false);
+  SetClipSpeed(kRun, 1);
+  moveSpeed = kRunSpeed;
+  return false;
 }

@@ -1,0 +1,111 @@
+#include "players/HumanFieldPlayer.h"
+
+#include "content/MatchTags.h"
+#include "match/GameManager.h"
+#include "match/MatchSettings.h"
+#include "platform/anim/Animation.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/Time.h"
+#include "platform/input/Gamepad.h"
+#include "platform/input/Input.h"
+
+using namespace platform;
+
+namespace {
+const char* const kPlayerTag = "Player";
+const char* const kHighlightName = "Highlight";
+constexpr float kHighlightHeight = 0.01f;
+}  // namespace
+
+float HumanFieldPlayer::GetValue(float value) { return static_cast<float>(Input::screenHeight()) * value / 640; }
+
+void HumanFieldPlayer::SetUpControls() {
+  LayOutButtons();
+  lastTackleTime = Time::time();
+  tackleRange = kTackleRange * match_settings::Scale().tackleReach;
+}
+
+void HumanFieldPlayer::FindTheSide() {
+  if (GameObject* h = Find(kHighlightName)) highlight = h->transform();
+  if (GameObject* b = FindWithTag(match_tags::kBall)) {
+    theBall = b;
+    theBallScript = b->GetComponent<BallScript>();
+  }
+  players.clear();
+  for (GameObject* go : FindAllWithTag(kPlayerTag)) players.emplace_back(go->transform());
+  MapGamepad();
+}
+
+void HumanFieldPlayer::OnDestroy() { GamepadButtons::Unmap(this); }
+
+bool HumanFieldPlayer::HasTheBall() const {
+  const BallScript* ball = theBallScript.get();
+  return ball && ball->ownerPlayer.get() == transform();
+}
+
+Transform* HumanFieldPlayer::ControllablePlayer() const {
+  if (!theBall) return nullptr;
+  if (HasTheBall()) return transform();
+  return NearestToBall(transform(), theBall->transform(), players);
+}
+
+Vector3 HumanFieldPlayer::BallPosition() const {
+  const GameObject* ball = theBall.get();
+  return ball ? ball->transform()->position() : Vector3(0);
+}
+
+// The election is asked again only after a step that may have moved a
+// player or the ball; the tests between only read.
+
+bool HumanFieldPlayer::TakeUpTheBall() {
+  BallScript* ball = theBallScript.get();
+  if (!ball || !theBall) return false;
+  Transform* self = transform();
+  if (Distance(BallPosition(), self->position()) < kPickUpRange && GameManager::SharedObject().IsGameReady)
+    ball->SetOwnerIfPossible(self);
+  isMoving = false;
+  return true;
+}
+
+void HumanFieldPlayer::Lead() {
+  if (Transform* h = highlight.get()) {
+    Vector3 p = transform()->position();
+    h->setPosition({p.x, kHighlightHeight, p.z});
+  }
+  Steer();
+  ReadTouches();
+}
+
+bool HumanFieldPlayer::RunsToTheBall(const Transform* chosen) const {
+  return !isMoving && chosen == transform() && !HasTheBall() && !Playing(kTackled);
+}
+
+Transform* HumanFieldPlayer::RunToTheBall() {
+  MoveTowardsTheBall();
+  return ControllablePlayer();
+}
+
+void HumanFieldPlayer::FollowPlay(const Transform* chosen) {
+  Transform* self = transform();
+  if (chosen != self && !HasTheBall() && !Playing(kTackled)) MoveForward();
+
+  if (!isMoving && !Playing(kIdle) && !Playing(kShot) && !Playing(kPass) && !Playing(kTackled)) StartClip(kIdle);
+  if (!Playing(kRun) && isMoving && !Playing(kShot) && !Playing(kTackled)) StartClip(kRun);
+
+  Vector3 p = self->position();
+  self->setPosition({p.x, 0, p.z});
+}
+
+Animation* HumanFieldPlayer::Clips() const { return GetComponent<Animation>(); }
+
+bool HumanFieldPlayer::Playing(const char* clip) const { return clips::IsPlaying(Clips(), clip, clips_); }
+
+void HumanFieldPlayer::StartClip(const char* clip) {
+  Animation* anim = Clips();
+  if (anim && !clips::IsPlaying(anim, clip, clips_)) anim->Play(clip);
+}
+
+void HumanFieldPlayer::SetClipSpeed(const char* clip, float speed) {
+  if (Animation* anim = Clips())
+    if (AnimationState* s = anim->state(clip)) s->speed = speed;
+}
