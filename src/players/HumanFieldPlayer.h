@@ -106,8 +106,8 @@ class HumanFieldPlayer : public platform::Component {
   bool Playing(const char* clip) const;
   void StartClip(const char* clip);
 
-  // A shot's impulse has just been applied.
-  virtual void ShotTaken() {}
+  // A shot's impulse has just been applied: the match's tally counts it.
+  void ShotTaken();
 
  private:
   void Steer();

@@ -5,6 +5,7 @@
 
 #include "audio/AudioManager.h"
 #include "match/MatchStats.h"
+#include "match/ShotStats.h"
 #include "platform/core/Sequence.h"
 #include "platform/physics/Rigidbody.h"
 #include "players/HumanFieldPlayer.h"
@@ -90,4 +91,10 @@ Sequence HumanFieldPlayer::KickTheBall() {
   KickBall(kShotImpulse * progress);
   progress = 0;
   ShotTaken();
+}
+
+void HumanFieldPlayer::ShotTaken() {
+  if (GameObject* ball = theBall.get())
+    if (Rigidbody* body = ball->GetComponent<Rigidbody>())
+      shot_stats::Shot(shot_stats::Side::Human, ball->transform()->position(), body->velocity());
 }

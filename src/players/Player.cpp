@@ -5,9 +5,7 @@
 #include "match/Manager.h"
 #include "match/PauseController.h"
 #include "match/PlayerPosition.h"
-#include "match/ShotStats.h"
 #include "platform/core/Registry.h"
-#include "platform/physics/Rigidbody.h"
 #include "throwins/HandOver.h"
 #include "throwins/PlayerFoulHandler.h"
 
@@ -74,10 +72,4 @@ void Player::OnGUI() {
       !GameManager::SharedObject().IsGameReady || PauseController::isPaused)
     return;
   DrawButtons();
-}
-
-void Player::ShotTaken() {
-  if (GameObject* ball = theBall.get())
-    if (Rigidbody* body = ball->GetComponent<Rigidbody>())
-      shot_stats::Shot(shot_stats::Side::Human, ball->transform()->position(), body->velocity());
 }

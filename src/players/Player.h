@@ -23,7 +23,6 @@ class Player final : public HumanFieldPlayer {
  private:
   void ReadKeys();
   void ChooseHome();
-  void ShotTaken() override;
 
   platform::Vector3 loadedAt_{0};  // where the scene put this player, before anything moved it
 };

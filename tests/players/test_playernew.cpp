@@ -1,11 +1,25 @@
 // The stamina player: what it does differently from the field player.
 #include "match/PlayerPosition.h"
+#include "match/ShotStats.h"
 #include "players/PlayernewFixture.h"
 
 namespace {
 using platform::Vector3;
 
 class PlayernewTest : public PlayernewFixture {};
+
+// Its shots reach the match's tally as the field player's do (the stamina
+// scene's panels showed none).
+TEST_F(PlayernewTest, AShotCountsInTheMatchTally) {
+  shot_stats::Current() = {};
+  Playernew* p = AddPlayernew({0, 0, 0});
+  Give(p);
+  Frames();
+  Tap(1, Middle(p->shootButtonRect));
+  ASSERT_TRUE(RunUntilReleased());
+  EXPECT_EQ(shot_stats::Current().shots[0], 1);
+  EXPECT_EQ(shot_stats::Current().shots[1], 0);
+}
 
 TEST_F(PlayernewTest, TenSecondsOfSprintShrinkTheBarByAHundredAndFiftyThousandths) {
   Playernew* p = AddPlayernew({0, 0, 0});
