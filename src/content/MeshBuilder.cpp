@@ -46,7 +46,7 @@ void MeshBuilder::quad(Vector3 p0, Vector3 p1, Vector3 p2, Vector3 p3, Color c, 
   triangle(a, d, e);
 }
 
-void MeshBuilder::box(Vector3 center, Vector3 size, Color c, Quaternion rotation) {
+void MeshBuilder::box(Vector3 center, Vector3 size, Color c, Quaternion rotation, unsigned faces) {
   Vector3 h = size * 0.5f;
   auto P = [&](float x, float y, float z) { return center + rotation * Vector3(x * h.x, y * h.y, z * h.z); };
   const float f[6][4][3] = {
@@ -59,6 +59,7 @@ void MeshBuilder::box(Vector3 center, Vector3 size, Color c, Quaternion rotation
   };
   const Vector3 normals[6] = {{1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}, {0, 0, 1}, {0, 0, -1}};
   for (int i = 0; i < 6; ++i) {
+    if (!(faces & (1u << i))) continue;
     Vector3 n = rotation * normals[i];
     uint32_t base = static_cast<uint32_t>(mesh.positions.size());
     for (int k = 0; k < 4; ++k)

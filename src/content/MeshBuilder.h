@@ -13,6 +13,16 @@ using platform::Quaternion;
 using platform::Vector2;
 using platform::Vector3;
 
+enum BoxFace : unsigned {
+  kFacePlusX = 1,
+  kFaceMinusX = 2,
+  kFaceTop = 4,
+  kFaceBottom = 8,
+  kFacePlusZ = 16,
+  kFaceMinusZ = 32,
+  kAllFaces = 63,
+};
+
 class MeshBuilder {
  public:
   MeshData mesh;
@@ -22,8 +32,10 @@ class MeshBuilder {
   void triangle(uint32_t a, uint32_t b, uint32_t c);
   // A flat quad p0..p3 in order round its edge; its front is cross(p1 - p0, p3 - p0).
   void quad(Vector3 p0, Vector3 p1, Vector3 p2, Vector3 p3, Color c, Vector2 uv0 = {0, 0}, Vector2 uv1 = {1, 1});
-  // Axis-aligned box (before `rotation`) centred at `center`.
-  void box(Vector3 center, Vector3 size, Color c, Quaternion rotation = Quaternion(1, 0, 0, 0));
+  // Axis-aligned box (before `rotation`) centred at `center`, with the faces
+  // in `faces` (BoxFace bits): a face another part always covers only costs vertices.
+  void box(Vector3 center, Vector3 size, Color c, Quaternion rotation = Quaternion(1, 0, 0, 0),
+           unsigned faces = kAllFaces);
   // A round bar from a to b; caps close both ends.
   void cylinder(Vector3 a, Vector3 b, float radius, int segments, Color c, bool caps = true);
   // A tapered bar: radius ra at a, rb at b.
