@@ -130,6 +130,7 @@ TEST_F(MovedColliderTest, KeptBoundsLeaveBulletAsItsFullPassWould) {
   auto run = [&](bool keep) {
     SetUp();
     world->impl().world.keepKnownBounds = keep;
+    world->impl().broadphase.keepLeaves = keep;
     Ground(0.4f);
     for (int i = 0; i < 4; ++i)
       Box("Board" + std::to_string(i), {i < 2 ? -6.0f : 6.0f, 0.5f, i % 2 ? -3.0f : 3.0f}, {0.2f, 1, 6});
