@@ -196,8 +196,11 @@ void PhysicsWorld::Impl::addOwnObject(ColliderProxy* cp) {
   if (!cp->object) {
     cp->object = std::make_unique<btCollisionObject>();
     cp->object->setUserPointer(static_cast<ProxyBase*>(cp));
-    cp->object->setCollisionFlags(cp->trigger ? btCollisionObject::CF_NO_CONTACT_RESPONSE
-                                              : btCollisionObject::CF_STATIC_OBJECT);
+    // A trigger is static to Bullet too: it never pairs in the broadphase, and
+    // so it is kept out of the solver's islands, where each would be one of its own.
+    cp->object->setCollisionFlags(cp->trigger
+                                      ? btCollisionObject::CF_NO_CONTACT_RESPONSE | btCollisionObject::CF_STATIC_OBJECT
+                                      : btCollisionObject::CF_STATIC_OBJECT);
   }
   cp->object->setCollisionShape(cp->built.shape.get());
   ApplyMaterial(*cp);
