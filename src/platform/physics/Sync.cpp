@@ -89,6 +89,7 @@ void PhysicsWorld::Impl::sync(bool beforeStep) {
 }
 
 void PhysicsWorld::Impl::dropLeavers() {
+  const unsigned generation = PhysicsAccess::bodyGeneration();  // dropping colliders makes or destroys no body
   for (size_t i = 0; i < colliders.size();) {
     ColliderProxy* cp = colliders[i].get();
     Collider* c = cp->ref.get();
@@ -96,7 +97,7 @@ void PhysicsWorld::Impl::dropLeavers() {
     if (keep && (cp->trigger || !cp->body)) keep = c->gameObject()->layer == cp->layer;
     // Which body a collider belongs to changes only with its parents (its
     // transform's hierarchy version) or with bodies made or destroyed.
-    unsigned version = keep ? c->transform()->hierarchyVersion() : 0, generation = PhysicsAccess::bodyGeneration();
+    unsigned version = keep ? c->transform()->hierarchyVersion() : 0;
     if (keep && (version != cp->attachVersion || generation != cp->attachGeneration)) {
       keep = c->attachedRigidbody() == (cp->body ? cp->body->ref.get() : nullptr);
       cp->attachVersion = version;
