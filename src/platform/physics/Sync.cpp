@@ -89,6 +89,7 @@ void PhysicsWorld::Impl::sync(bool beforeStep) {
 }
 
 void PhysicsWorld::Impl::dropLeavers() {
+  const unsigned generation = PhysicsAccess::bodyGeneration();  // dropping colliders makes or destroys no body
   for (size_t i = 0; i < colliders.size();) {
     ColliderProxy* cp = colliders[i].get();
     Collider* c = cp->ref.get();
@@ -96,7 +97,7 @@ void PhysicsWorld::Impl::dropLeavers() {
     if (keep && (cp->trigger || !cp->body)) keep = c->gameObject()->layer == cp->layer;
     // Which body a collider belongs to changes only with its parents (its
     // transform's hierarchy version) or with bodies made or destroyed.
-    unsigned version = keep ? c->transform()->hierarchyVersion() : 0, generation = PhysicsAccess::bodyGeneration();
+    unsigned version = keep ? c->transform()->hierarchyVersion() : 0;
     if (keep && (version != cp->attachVersion || generation != cp->attachGeneration)) {
       keep = c->attachedRigidbody() == (cp->body ? cp->body->ref.get() : nullptr);
       cp->attachVersion = version;
@@ -196,8 +197,11 @@ void PhysicsWorld::Impl::addOwnObject(ColliderProxy* cp) {
   if (!cp->object) {
     cp->object = std::make_unique<btCollisionObject>();
     cp->object->setUserPointer(static_cast<ProxyBase*>(cp));
-    cp->object->setCollisionFlags(cp->trigger ? btCollisionObject::CF_NO_CONTACT_RESPONSE
-                                              : btCollisionObject::CF_STATIC_OBJECT);
+    // A trigger is static to Bullet too: it never pairs in the broadphase, and
+    // so it is kept out of the solver's islands, where each would be one of its own.
+    cp->object->setCollisionFlags(cp->trigger
+                                      ? btCollisionObject::CF_NO_CONTACT_RESPONSE | btCollisionObject::CF_STATIC_OBJECT
+                                      : btCollisionObject::CF_STATIC_OBJECT);
   }
   cp->object->setCollisionShape(cp->built.shape.get());
   ApplyMaterial(*cp);

@@ -105,7 +105,7 @@ TEST_F(MovedColliderTest, AColliderBroughtToTheBallTouchesItOnTheNextStep) {
 }
 
 // Everything of Bullet's that the bounds decide: the broadphase's pairs in
-// their order, each object's box, tree and stage, and the contacts found.
+// their order, each object's box, its leaf and stage, and the contacts found.
 std::string BulletState(PhysicsWorld& w) {
   PhysicsWorld::Impl& impl = w.impl();
   std::ostringstream s;
@@ -118,7 +118,9 @@ std::string BulletState(PhysicsWorld& w) {
     auto* proxy = static_cast<btDbvtProxy*>(all[i]->getBroadphaseHandle());
     const btDbvtVolume& v = proxy->leaf->volume;
     s << proxy->m_uniqueId << " stage " << proxy->stage << " leaf " << v.Mins().x() << " " << v.Mins().y() << " " << v.Mins().z() << " " << v.Maxs().x() << " "
-      << v.Maxs().y() << " " << v.Maxs().z() << "; ";
+      << v.Maxs().y() << " " << v.Maxs().z() << " box " << proxy->m_aabbMin.x() << " " << proxy->m_aabbMin.y() << " "
+      << proxy->m_aabbMin.z() << " " << proxy->m_aabbMax.x() << " " << proxy->m_aabbMax.y() << " " << proxy->m_aabbMax.z()
+      << "; ";
   }
   s << "|";
   for (int i = 0; i < impl.dispatcher.getNumManifolds(); ++i)
@@ -130,6 +132,7 @@ TEST_F(MovedColliderTest, KeptBoundsLeaveBulletAsItsFullPassWould) {
   auto run = [&](bool keep) {
     SetUp();
     world->impl().world.keepKnownBounds = keep;
+    world->impl().broadphase.keepLeaves = keep;
     Ground(0.4f);
     for (int i = 0; i < 4; ++i)
       Box("Board" + std::to_string(i), {i < 2 ? -6.0f : 6.0f, 0.5f, i % 2 ? -3.0f : 3.0f}, {0.2f, 1, 6});

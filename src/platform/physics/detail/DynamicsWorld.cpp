@@ -21,16 +21,24 @@ void Prepend(btDbvtProxy* item, btDbvtProxy*& list) {
 }
 }  // namespace
 
-void Broadphase::keep(btBroadphaseProxy* handle, btDispatcher* dispatcher) {
+void Broadphase::setAabb(btBroadphaseProxy* handle, const btVector3& lo, const btVector3& hi,
+                         btDispatcher* dispatcher) {
   auto* proxy = static_cast<btDbvtProxy*>(handle);
-  const btVector3 lo = proxy->m_aabbMin, hi = proxy->m_aabbMax;
-  // Among the still ones, or a box its leaf does not hold: the full update.
-  if (proxy->stage == STAGECOUNT || !proxy->leaf->volume.Contain(btDbvtVolume::FromMM(lo, hi)))
-    return setAabb(handle, lo, hi, dispatcher);
+  // Among the still ones, or a box its leaf does not hold (or not a number): the full update.
+  if (!keepLeaves || proxy->stage == STAGECOUNT || !proxy->leaf->volume.Contain(btDbvtVolume::FromMM(lo, hi)))
+    return btDbvtBroadphase::setAabb(handle, lo, hi, dispatcher);
   ++m_updates_call;
   Unlink(proxy, m_stageRoots[proxy->stage]);
+  proxy->m_aabbMin = lo;
+  proxy->m_aabbMax = hi;
   proxy->stage = m_stageCurrent;
   Prepend(proxy, m_stageRoots[m_stageCurrent]);
+}
+
+void Broadphase::keep(btBroadphaseProxy* handle, btDispatcher* dispatcher) {
+  // Copies: setAabb writes the proxy's own box.
+  const btVector3 lo = handle->m_aabbMin, hi = handle->m_aabbMax;
+  setAabb(handle, lo, hi, dispatcher);
 }
 
 void DynamicsWorld::updateAabbs() {

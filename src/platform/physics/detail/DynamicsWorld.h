@@ -4,9 +4,17 @@
 
 namespace platform::physics {
 
-// The broadphase, with a shortcut for an object whose box has not changed.
+// The broadphase, with shortcuts for a box that stays inside its tree leaf.
 class Broadphase : public btDbvtBroadphase {
  public:
+  // Off: Bullet's own setAabb every time (tests compare the two).
+  bool keepLeaves = true;
+
+  // A moving object's new box inside the leaf it has: what Bullet's setAabb
+  // comes to there (the tree is not touched and no pairs are looked for),
+  // without working out the leaf's growth it then throws away. Bones and
+  // players move a little every step and mostly stay in their leaves.
+  void setAabb(btBroadphaseProxy* proxy, const btVector3& lo, const btVector3& hi, btDispatcher* dispatcher) override;
   // What setAabb does with the box the object already has: it stays among
   // the moving objects (one that is not updated for two steps is moved to the
   // tree of still ones, which would change which pairs are found when).
