@@ -29,6 +29,7 @@
 #include <string>
 #include <vector>
 
+#include "content/Crowd.h"
 #include "platform/anim/Animation.h"
 #include "platform/app/App.h"
 #include "platform/app/Window.h"
@@ -113,25 +114,8 @@ void Goal(float x, float turn) {
 }
 
 void Crowd(int total) {
-  auto figure = Meshes::Add("bench_fan", [] {
-    MeshData m;
-    auto add = [&m](MeshData part, Vector3 at, Color c) {
-      uint32_t base = static_cast<uint32_t>(m.positions.size());
-      for (size_t i = 0; i < part.positions.size(); ++i) {
-        m.positions.push_back(part.positions[i] + at);
-        m.normals.push_back(part.normals[i]);
-        m.uvs.push_back(part.uvs[i]);
-        m.colors.push_back(c);
-      }
-      for (uint32_t i : part.indices) m.indices.push_back(base + i);
-    };
-    add(Primitives::Box({0.34f, 0.5f, 0.22f}), {0, 0.25f, 0}, {0.3f, 0.3f, 0.35f, 1});
-    add(Primitives::Box({0.42f, 0.56f, 0.26f}), {0, 0.78f, 0}, {1, 1, 1, 1});
-    add(Primitives::Box({0.1f, 0.5f, 0.12f}), {-0.26f, 0.8f, 0}, {1, 1, 1, 1});
-    add(Primitives::Box({0.1f, 0.5f, 0.12f}), {0.26f, 0.8f, 0}, {1, 1, 1, 1});
-    add(Primitives::Box({0.2f, 0.24f, 0.22f}), {0, 1.2f, 0.01f}, {0.88f, 0.72f, 0.58f, 1});
-    return m;
-  }());
+  // The game's own crowd figure, so the stands cost here what they cost in a match.
+  auto figure = Meshes::Add("bench_fan", content::BuildCrowdFigure());
   // Four stands round the pitch, rows stepping up and back.
   struct Stand {
     Vector3 origin, along, back;
