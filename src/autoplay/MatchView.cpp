@@ -18,8 +18,27 @@ namespace autoplay {
 namespace {
 const std::vector<std::string> kOpponentTags = {"AIDefender", "AIMidfiielder", "AIStriker"};
 const std::vector<std::string> kTeamTags = {"Player"};
-const std::string kKeeper = "OpponentGoalkeeper";  // made once: the look-up takes a string
-const std::string kHighlight = "Highlight";
+// A named object kept once found: a look-up by name walks the whole scene,
+// and the bot looks every frame. Found again once the kept one is gone,
+// renamed or switched off, as a fresh look-up would.
+class KeptByName {
+ public:
+  explicit KeptByName(std::string name) : name_(std::move(name)) {}
+  GameObject* get() {
+    GameObject* go = kept_.get();
+    if (!go || go->name != name_ || !go->activeInHierarchy()) {
+      go = Find(name_);
+      kept_ = go;
+    }
+    return go;
+  }
+
+ private:
+  std::string name_;
+  Ref<GameObject> kept_;
+};
+KeptByName gKeeper("OpponentGoalkeeper");
+KeptByName gHighlight("Highlight");
 constexpr std::string_view kPressedFace = "_pressed";
 
 void Positions(const std::vector<std::string>& tags, std::vector<Vector3>& out) {
@@ -113,14 +132,14 @@ void Look(MatchView& v) {
   v.firstHalf = game.IsFirstHalf;
   v.playing = game.IsGameReady;
   v.humanThrowIn = game.OpponentMadeFoul;
-  if (GameObject* me = Find(kHighlight)) {
+  if (GameObject* me = gHighlight.get()) {
     v.controlling = true;
     v.me = me->transform()->position();
   }
   Positions(kOpponentTags, v.opponents);
   if (v.carrierTag != kTeamTags.front()) return;  // the rest only matters with the ball at our feet
   Positions(kTeamTags, v.teammates);
-  if (GameObject* keeper = Find(kKeeper)) {
+  if (GameObject* keeper = gKeeper.get()) {
     v.keeperSeen = true;
     v.keeper = keeper->transform()->position();
   }

@@ -36,7 +36,8 @@ void Goal_Script::Bulge(Collider& other) {
   const Transform* space = red->transform();
   const Vector3 ball = other.transform()->position();
   const Vector3 local = space->InverseTransformPoint(ball);
-  std::vector<Vector3> moved = arrayOriginalVertices;
+  std::vector<Vector3>& moved = moved_;
+  moved = arrayOriginalVertices;
   bool touched = false;
   for (size_t i = 0; i < moved.size(); ++i) {
     const Vector3 p = arrayOriginalVertices[i];

@@ -37,4 +37,5 @@ class Goal_Script : public platform::Component {
     float drag = 0;  // its own, given back when it leaves
   };
   std::vector<HeldBall> held_;
+  std::vector<platform::Vector3> moved_;  // the bulged net, kept: it is redone every frame the ball is in
 };

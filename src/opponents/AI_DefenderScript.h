@@ -19,5 +19,5 @@ class AI_DefenderScript : public OpponentFieldPlayer {
  protected:
   void FillLists() override;
   const TransformList& Line() const override { return defenders; }
-  std::vector<const TransformList*> Receivers() const override { return {&defenders, &midfielders}; }
+  ReceiverLists Receivers() const override { return {&defenders, &midfielders}; }
 };

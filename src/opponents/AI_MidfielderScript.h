@@ -19,5 +19,5 @@ class AI_MidfielderScript : public OpponentFieldPlayer {
  protected:
   void FillLists() override;
   const TransformList& Line() const override { return midfielders; }
-  std::vector<const TransformList*> Receivers() const override { return {&midfielders}; }
+  ReceiverLists Receivers() const override { return {&midfielders, nullptr}; }
 };

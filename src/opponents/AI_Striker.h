@@ -28,7 +28,7 @@ class AI_Striker : public OpponentFieldPlayer {
  protected:
   void FillLists() override;
   const TransformList& Line() const override { return strikers; }
-  std::vector<const TransformList*> Receivers() const override { return {&strikers}; }
+  ReceiverLists Receivers() const override { return {&strikers, nullptr}; }
   float PassImpulse() const override { return opponentPassSpeed; }
   void OnPassTail() override { opponentPassSpeed = rules_.passImpulseAfterTail; }
 };

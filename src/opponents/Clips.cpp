@@ -7,6 +7,7 @@ namespace clips {
 
 namespace {
 platform::Animation* Of(platform::GameObject* go) { return go ? go->GetComponent<platform::Animation>() : nullptr; }
+constexpr size_t kKnownRoom = 32;
 }  // namespace
 
 platform::AnimationState* Book::Find(platform::Animation* anim, const char* clip) {
@@ -19,6 +20,9 @@ platform::AnimationState* Book::Find(platform::Animation* anim, const char* clip
   platform::AnimationState* s = anim->state(clip);
   // The look-up may have made the states; what it found stands from here.
   statesVersion_ = anim->statesVersion();
+  // Room for every clip a player asks for at once: the first look-ups of a
+  // clip come mid-match, and growing one by one would allocate each time.
+  if (known_.capacity() == 0) known_.reserve(kKnownRoom);
   if (s) known_.push_back({clip, s});
   return s;
 }

@@ -330,7 +330,8 @@ Transform* OpponentFieldPlayer::ChooseReceiver() const {
   const Vector3 at = self->position(), facing = self->forward();
   Transform* best = nullptr;
   float bestProjection = -1;
-  for (const TransformList* list : Receivers())
+  for (const TransformList* list : Receivers()) {
+    if (!list) continue;
     for (const auto& entry : *list) {
       Transform* t = entry.get();
       if (!t || t == self) continue;
@@ -340,6 +341,7 @@ Transform* OpponentFieldPlayer::ChooseReceiver() const {
         bestProjection = projection;
       }
     }
+  }
   return best;
 }
 

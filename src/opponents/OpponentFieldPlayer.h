@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <vector>
 
 #include "content/ClipNames.h"
@@ -75,7 +76,9 @@ class OpponentFieldPlayer : public platform::Component {
 
   virtual void FillLists() = 0;
   virtual const TransformList& Line() const = 0;                      // chaser election
-  virtual std::vector<const TransformList*> Receivers() const = 0;   // pass receivers, in order
+  // Pass receivers, in order; a line passes to at most two lists (unused ones null).
+  using ReceiverLists = std::array<const TransformList*, 2>;
+  virtual ReceiverLists Receivers() const = 0;
   virtual float PassImpulse() const { return rules_.passImpulse; }
   virtual void OnPassTail() {}
 

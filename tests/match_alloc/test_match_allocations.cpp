@@ -1,7 +1,11 @@
 // The real match, headless with the bot, counted allocation by allocation:
-// once play is under way, the UI pass (layout, touches, every OnGUI) and the
-// bot's look at the screen allocate nothing a frame. This program counts every
-// operator new of its process, so it is a program of its own.
+// once play is under way, a frame allocates nothing outside the physics step
+// (its contact bookkeeping still does) unless it writes a log line (a tackle,
+// a goal kick: real events): the scripts, the sequences, the animation, the
+// UI pass (layout, touches, every OnGUI), the bot's look and its taps. The
+// animation, the UI pass and the bot are held at zero on their own too, to
+// say where a fault is. This program counts every operator new of its
+// process, so it is a program of its own.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -13,6 +17,7 @@
 
 #include "CountedAllocations.h"
 #include "platform/app/App.h"
+#include "platform/core/Debug.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Time.h"
 
@@ -22,9 +27,15 @@ using namespace platform;
 constexpr long kFrom = 3000, kFrames = 600;  // play under way, as the match benchmark counts
 
 struct Counts {
-  long bot = 0, gui = 0;
+  long quietFrames = 0;  // outside the physics step, in frames that log nothing
+  long physics = 0, animate = 0, bot = 0, gui = 0;
   long framesSeen = 0;
 } gCounts;
+long gAtLastEnd = -1;       // the count when the last frame ended
+long gPhysicsAtLastEnd = 0;  // the physics count then
+size_t gLoggedAtLastEnd = 0;
+
+size_t Logged() { return Debug::Entries().size() + Debug::DroppedCount(); }
 bool gWrapped = false;
 
 bool InWindow() {
@@ -36,14 +47,12 @@ bool InWindow() {
 void CountBetween(std::function<void()>& from, std::function<void()>& to, long* into) {
   auto before = std::make_shared<long>(0);
   from = [inner = from, before] {
-    counted_allocations::on = InWindow();
     *before = counted_allocations::count;
     inner();
   };
   to = [inner = to, into, before] {
     inner();
-    if (counted_allocations::on) *into += counted_allocations::count - *before;
-    counted_allocations::on = false;
+    if (InWindow()) *into += counted_allocations::count - *before;
   };
 }
 
@@ -52,12 +61,22 @@ void EndOfFrame() {
     gWrapped = true;
     FrameHooks& h = Runtime::Get().hooks;
     CountBetween(h.pollInput, h.pollInput, &gCounts.bot);
+    CountBetween(h.physicsStep, h.physicsStep, &gCounts.physics);
+    CountBetween(h.animate, h.animate, &gCounts.animate);
     CountBetween(h.beginGUI, h.endGUI, &gCounts.gui);  // the layout, every OnGUI, the finished list
   }
-  if (InWindow()) ++gCounts.framesSeen;
+  // From the end of the frame before to the end of this one: all of it.
+  if (InWindow() && gAtLastEnd >= 0) {
+    ++gCounts.framesSeen;
+    if (Logged() == gLoggedAtLastEnd)
+      gCounts.quietFrames += counted_allocations::count - gAtLastEnd - (gCounts.physics - gPhysicsAtLastEnd);
+  }
+  gAtLastEnd = counted_allocations::count;
+  gPhysicsAtLastEnd = gCounts.physics;
+  gLoggedAtLastEnd = Logged();
 }
 
-TEST(MatchAllocations, TheUiPassAndTheBotAllocateNothingInAFrameOfPlay) {
+TEST(MatchAllocations, OutsideThePhysicsStepAFrameOfPlayAllocatesNothing) {
   const std::filesystem::path data = std::filesystem::temp_directory_path() / ("pitchside-alloc-" + std::to_string(getpid()));
   std::filesystem::remove_all(data);
   RegisterAppModule({"alloc-count",
@@ -76,6 +95,9 @@ TEST(MatchAllocations, TheUiPassAndTheBotAllocateNothingInAFrameOfPlay) {
   std::filesystem::remove_all(data);
 
   EXPECT_EQ(gCounts.framesSeen, kFrames);
+  EXPECT_EQ(gCounts.quietFrames, 0) << "allocations outside the physics step in " << kFrames
+                                     << " frames of play, the frames that log a line left out";
+  EXPECT_EQ(gCounts.animate, 0) << "allocations of the animation in " << kFrames << " frames of play";
   EXPECT_EQ(gCounts.gui, 0) << "allocations of the UI pass in " << kFrames << " frames of play";
   EXPECT_EQ(gCounts.bot, 0) << "allocations of the input and the bot in " << kFrames << " frames of play";
 }

@@ -34,7 +34,7 @@ void Animation::ensureStates() const {
     for (const auto& c : set->clips) {
       if (find(c->name)) continue;  // the first set that names a clip wins
       auto s = std::make_unique<AnimationState>();
-      s->bound_.clip = c;
+      UseClip(s->bound_, c);
       s->wrapMode = c->wrap;
       states_.push_back(std::move(s));
       names_.push_back(c->name);
@@ -74,7 +74,7 @@ void Animation::AddClip(std::shared_ptr<const AnimationClip> c) {
     states_.erase(at);
   }
   auto s = std::make_unique<AnimationState>();
-  s->bound_.clip = std::move(c);
+  UseClip(s->bound_, std::move(c));
   s->wrapMode = s->bound_.clip->wrap;
   names_.push_back(s->bound_.clip->name);
   states_.push_back(std::move(s));

@@ -41,7 +41,7 @@ void Animator::ensure() {
       continue;
     }
     auto s = std::make_unique<AnimationState>();
-    s->bound_.clip = found;
+    UseClip(s->bound_, found);
     s->wrapMode = found->wrap;
     s->playing_ = true;
     states_.push_back(std::move(s));

@@ -4,17 +4,33 @@
 
 namespace platform {
 
-Transform* FindBone(Transform* root, const std::string& path) {
+Transform* FindBone(Transform* root, std::string_view path) {
   Transform* at = root;
   size_t start = 0;
   while (at && start < path.size()) {
     size_t slash = path.find('/', start);
-    std::string name = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
-    at = name.empty() ? at : at->Find(name);
-    if (slash == std::string::npos) break;
+    std::string_view name = path.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
+    if (!name.empty()) {
+      Transform* child = nullptr;
+      for (Transform* c : at->children())
+        if (c->gameObject()->name == name) {
+          child = c;
+          break;
+        }
+      at = child;
+    }
+    if (slash == std::string_view::npos) break;
     start = slash + 1;
   }
   return at;
+}
+
+void UseClip(BoundClip& b, std::shared_ptr<const AnimationClip> clip) {
+  b.clip = std::move(clip);
+  const size_t tracks = b.clip ? b.clip->tracks.size() : 0;
+  b.bones.reserve(tracks);
+  b.rotationKey.reserve(tracks);
+  b.positionKey.reserve(tracks);
 }
 
 void Bind(Transform* root, BoundClip& b) {

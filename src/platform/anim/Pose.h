@@ -2,6 +2,7 @@
 // Turning clips into bone poses: a clip's tracks bound to the bones below an
 // object, then sampled alone or blended by weight.
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "platform/anim/AnimationClip.h"
@@ -21,7 +22,10 @@ struct BoundClip {
 };
 
 // The transform at `path` below `root`: names joined by '/', "" is root itself.
-Transform* FindBone(Transform* root, const std::string& path);
+Transform* FindBone(Transform* root, std::string_view path);
+// Sets the clip and makes room for its bones: a clip is bound on its first
+// play, often in the middle of a match, and binding then allocates nothing.
+void UseClip(BoundClip& b, std::shared_ptr<const AnimationClip> clip);
 void Bind(Transform* root, BoundClip& b);
 // Sets the bones to the clip at clip time t.
 void ApplyClip(const BoundClip& b, float t);

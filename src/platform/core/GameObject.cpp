@@ -56,23 +56,37 @@ Component* GameObject::attach(std::unique_ptr<Component> c, const ComponentType*
   return raw;
 }
 
-static void Collect(Transform* t, std::vector<GameObject*>& out) {
-  out.push_back(t->gameObject());
+namespace {
+// An object under a switched one and whether it was active before. Every
+// SetActive in progress keeps its part of one list (a callback may switch
+// others), so switching allocates nothing once the list has grown.
+struct Switched {
+  GameObject* go;
+  bool wasActive;
+};
+std::vector<Switched>& SwitchList() {
+  static std::vector<Switched> list;
+  return list;
+}
+void Collect(Transform* t, std::vector<Switched>& out) {
+  out.push_back({t->gameObject(), t->gameObject()->activeInHierarchy()});
   for (Transform* c : t->children()) Collect(c, out);
 }
+}  // namespace
 
 void GameObject::SetActive(bool active) {
   if (activeSelf_ == active) return;
-  std::vector<GameObject*> subtree;
-  Collect(transform_, subtree);
-  std::vector<bool> before;
-  for (GameObject* go : subtree) before.push_back(go->activeInHierarchy());
+  std::vector<Switched>& list = SwitchList();
+  const size_t from = list.size();
+  Collect(transform_, list);
+  const size_t to = list.size();
   activeSelf_ = active;
   refreshActiveTree();
-  for (size_t i = 0; i < subtree.size(); ++i) {
-    GameObject* go = subtree[i];
-    if (go->activeInHierarchy() != before[i]) go->setActiveInternal(before[i]);
+  for (size_t i = from; i < to; ++i) {
+    const Switched s = list[i];  // by value: a nested switch may grow the list
+    if (s.go->activeInHierarchy() != s.wasActive) s.go->setActiveInternal(s.wasActive);
   }
+  list.resize(from);
 }
 
 void GameObject::setActiveInternal(bool wasActive) {

@@ -18,21 +18,26 @@ bool Scheduler::park(Running& r, WaitFor w) {
 
 void Scheduler::startSequence(Component* owner, Sequence seq) {
   if (seq.done()) return;
-  auto* r = new Running{Ref<Component>(owner), owner, std::move(seq), {}, 0, 0, false};
+  Running* r = take();
+  r->owner = Ref<Component>(owner);
+  r->ownerKey = owner;
+  r->seq = std::move(seq);
   // The body runs at once, up to its first wait, inside the caller's frame.
   running_.push_back(r);
   WaitFor w = r->seq.resume();
   running_.pop_back();
   if (r->stopped || r->seq.done() || !park(*r, w)) {
-    delete r;
+    giveBack(r);
     return;
   }
   sequences_.push_back(r);
 }
 
 void Scheduler::resumeWhere(bool endOfFrame) {
-  // Sequences start sequences: walk a snapshot and sweep afterwards.
-  std::vector<Running*> snapshot = sequences_;
+  // Sequences start sequences: walk a snapshot and sweep afterwards. The
+  // snapshot's buffer is kept between frames.
+  std::vector<Running*> snapshot = std::move(snapshot_);
+  snapshot.assign(sequences_.begin(), sequences_.end());
   for (Running* r : snapshot) {
     if (r->stopped) continue;
     if (!r->owner) {
@@ -55,10 +60,25 @@ void Scheduler::resumeWhere(bool endOfFrame) {
   }
   auto it = std::remove_if(sequences_.begin(), sequences_.end(), [this](Running* r) {
     if (!r->stopped || isRunning(r)) return false;
-    delete r;
+    giveBack(r);
     return true;
   });
   sequences_.erase(it, sequences_.end());
+  snapshot.clear();
+  snapshot_ = std::move(snapshot);
+}
+
+Scheduler::Running* Scheduler::take() {
+  if (spare_.empty()) return new Running{};
+  Running* r = spare_.back();
+  spare_.pop_back();
+  return r;
+}
+
+void Scheduler::giveBack(Running* r) {
+  r->seq.reset();  // the frame goes before its owner may
+  *r = Running{};
+  spare_.push_back(r);
 }
 
 void Scheduler::invoke(Component* owner, const std::string& method, float delay, float rate) {
@@ -172,6 +192,8 @@ void Scheduler::forget(const Component* owner) {
 void Scheduler::clear() {
   for (Running* r : sequences_) delete r;
   sequences_.clear();
+  for (Running* r : spare_) delete r;
+  spare_.clear();
   delayed_.clear();
 }
 

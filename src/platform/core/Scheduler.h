@@ -65,11 +65,16 @@ class Scheduler {
   void stopWhere(const std::function<bool(const Running&)>& match);
   bool isRunning(const Running* r) const;
   void resumeWhere(bool endOfFrame);
+  // Finished entries are kept for the next sequence to start.
+  Running* take();
+  void giveBack(Running* r);
 
   std::vector<Running*> sequences_;
   std::vector<Running*> running_;  // bodies executing now, innermost last
   std::vector<Delayed> delayed_;
   std::vector<size_t> due_;  // this pass's due calls, kept between frames
+  std::vector<Running*> snapshot_;  // resumeWhere's walk, kept between frames
+  std::vector<Running*> spare_;
 };
 
 }  // namespace platform

@@ -3,8 +3,11 @@
 // or the end of the frame. Owned and resumed by the scheduler, never by each
 // other. Write them as member or free functions taking parameters by value.
 #include <coroutine>
+#include <cstddef>
 #include <exception>
 #include <utility>
+
+#include "platform/core/SequenceFrames.h"
 
 namespace platform {
 
@@ -23,6 +26,8 @@ class Sequence {
  public:
   struct promise_type {
     WaitFor wait;
+    static void* operator new(std::size_t size) { return TakeSequenceFrame(size); }
+    static void operator delete(void* frame, std::size_t size) { GiveBackSequenceFrame(frame, size); }
     Sequence get_return_object() { return Sequence(std::coroutine_handle<promise_type>::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }
     std::suspend_always final_suspend() noexcept { return {}; }

@@ -36,6 +36,10 @@ struct State {
   std::vector<int> capturedIds;
   bool capturing = false;
   std::vector<TouchEvent> pendingTouches;
+  // A frame's deferred events and the touches it changed: kept, so a tap
+  // allocates nothing.
+  std::vector<TouchEvent> laterTouches;
+  std::vector<int> changedIds;
   std::vector<KeyEvent> pendingKeys;
   std::set<std::string> held, down, up;
   float axisH = 0, axisV = 0;
@@ -231,10 +235,13 @@ void BeginFrame(float dt) {
   }
   // Apply events in order; an event for a touch that already changed phase
   // this frame waits for the next frame, so each press gets a frame of its own.
-  std::vector<TouchEvent> later;
-  std::set<int> changed;
+  std::vector<TouchEvent>& later = s.laterTouches;
+  std::vector<int>& changed = s.changedIds;
+  later.clear();
+  changed.clear();
+  auto hasChanged = [&changed](int id) { return std::find(changed.begin(), changed.end(), id) != changed.end(); };
   for (auto& e : s.pendingTouches) {
-    if (changed.count(e.id) && e.kind != Ev::Move) {
+    if (hasChanged(e.id) && e.kind != Ev::Move) {
       later.push_back(e);
       continue;
     }
@@ -243,11 +250,11 @@ void BeginFrame(float dt) {
       case Ev::Down:
         if (t || s.all.size() >= kMaxTouches) break;
         s.all.push_back({e.id, e.pos, Vector2(0), TouchPhase::Began});
-        changed.insert(e.id);
+        changed.push_back(e.id);
         break;
       case Ev::Move:
         if (!t) break;
-        if (changed.count(e.id) && t->phase == TouchPhase::Began) {
+        if (hasChanged(e.id) && t->phase == TouchPhase::Began) {
           t->position = e.pos;  // a begun touch keeps its Began frame
           break;
         }
@@ -263,11 +270,11 @@ void BeginFrame(float dt) {
           t->position = e.pos;
         }
         t->phase = e.kind == Ev::Up ? TouchPhase::Ended : TouchPhase::Canceled;
-        changed.insert(e.id);
+        changed.push_back(e.id);
         break;
     }
   }
-  s.pendingTouches = std::move(later);
+  std::swap(s.pendingTouches, later);
   Partition();
   Joystick::Update();
 

@@ -38,6 +38,7 @@ struct SystemState {
   std::vector<Hit> hits;       // topmost first
   uint64_t hitsLoad = 0;       // the scene load the hits belong to
   std::map<int, Press> presses;  // by touch id
+  std::vector<int> seenTouches;  // this frame's touch ids, kept between frames
   std::function<bool(Vector3, Vector2*)> project;
 };
 SystemState& U() { return EngineContext::Get().state<SystemState>(); }
@@ -240,9 +241,10 @@ void SetPressed(GameObject* go, bool on) {
 void DeliverTouches() {
   SystemState& s = U();
   float h = static_cast<float>(Input::screenHeight());
-  std::map<int, bool> seen;
+  std::vector<int>& seen = s.seenTouches;
+  seen.clear();
   for (const Touch& t : Input::touches()) {
-    seen[t.fingerId] = true;
+    seen.push_back(t.fingerId);
     Vector2 p{t.position.x, h - t.position.y};
     if (t.phase == TouchPhase::Began) {
       const Hit* hit = TopmostAt(p);
@@ -287,7 +289,7 @@ void DeliverTouches() {
   }
   // Touches that vanished without an end (a reset) let go of what they held.
   for (auto it = s.presses.begin(); it != s.presses.end();) {
-    if (seen.count(it->first)) {
+    if (std::find(seen.begin(), seen.end(), it->first) != seen.end()) {
       ++it;
       continue;
     }
