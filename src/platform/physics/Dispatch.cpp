@@ -37,14 +37,14 @@ void SendTo(GameObject* go, const Ref<Collider>& other, F&& fn) {
   }
 }
 
-Collision MakeCollision(const Event& ev, bool toA) {
+void FillCollision(const Event& ev, bool toA, Collision& col) {
   Collider* self = (toA ? ev.a : ev.b).get();
   Collider* other = (toA ? ev.b : ev.a).get();
-  Collision col;
   col.collider = other;
   col.gameObject = other->gameObject();
   col.rigidbody = other->attachedRigidbody();
   col.relativeVelocity = toA ? ev.velocityB - ev.velocityA : ev.velocityA - ev.velocityB;
+  col.contacts.clear();
   for (const ContactRec& rec : ev.contacts) {
     ContactPoint p;
     p.point = FromBt((rec.onA + rec.onB) * btScalar(0.5));
@@ -53,19 +53,17 @@ Collision MakeCollision(const Event& ev, bool toA) {
     p.otherCollider = other;
     col.contacts.push_back(p);
   }
-  return col;
 }
 
 // One side of an event: the collider's object, and its body's object when that is another.
-void Deliver(const Event& ev, bool toA) {
+void Deliver(const Event& ev, bool toA, Collision& col) {
   Collider* self = (toA ? ev.a : ev.b).get();
   const Ref<Collider>& otherRef = toA ? ev.b : ev.a;
   if (!self || !otherRef) return;
   GameObject* receivers[2] = {self->gameObject(), nullptr};
   if (Rigidbody* rb = self->attachedRigidbody(); rb && rb->gameObject() != receivers[0])
     receivers[1] = rb->gameObject();
-  Collision col;
-  if (ev.kind == EventKind::CollisionEnter) col = MakeCollision(ev, toA);
+  if (ev.kind == EventKind::CollisionEnter) FillCollision(ev, toA, col);
   for (GameObject* go : receivers) {
     if (!go) continue;
     SendTo(go, otherRef, [&](Component& c) {
@@ -144,8 +142,8 @@ void PhysicsWorld::Impl::dispatch() {
   } guard{dispatching};
   dispatching = true;
   for (const EventOrder& item : order) {
-    Deliver(events[item.index], item.aFirst);
-    Deliver(events[item.index], !item.aFirst);
+    Deliver(events[item.index], item.aFirst, delivered);
+    Deliver(events[item.index], !item.aFirst, delivered);
   }
 }
 

@@ -241,6 +241,7 @@ struct PhysicsWorld::Impl {
   physics::PairMap<physics::KnownPair> nowTouching, nowOverlapping;
   std::vector<physics::Event> events;
   std::vector<physics::EventOrder> order;
+  Collision delivered;  // what a collision's start hands its receivers, its contact list kept for its room
 };
 
 }  // namespace platform
