@@ -66,6 +66,13 @@ MeshRenderer* Part(const char* name, Transform* parent, const char* mesh, Vector
   return r;
 }
 
+// The figures' round parts, tessellated as finely as the player model's
+// (8 segments round a limb, 6 rings of 10 on a head), not as the primitives'.
+void FigureMeshes() {
+  Meshes::Add("bench_round", Primitives::Sphere(0.5f, 6, 10));
+  Meshes::Add("bench_limb", Primitives::Capsule(0.5f, 2, 4, 8));
+}
+
 // 15 bones with their own meshes, like the player model; the test clip turns
 // Body, Head and both arms.
 void Figure(int index, Vector3 at, Color kit) {
@@ -79,17 +86,17 @@ void Figure(int index, Vector3 at, Color kit) {
   Part("Hips", body, "box", {0, -0.05f, 0}, {0.38f, 0.2f, 0.22f}, shorts);
   Transform* head = CreateObject("Head", body)->transform();
   head->setLocalPosition({0, 0.78f, 0});
-  Part("Skull", head, "sphere", {0, 0, 0}, {0.24f, 0.27f, 0.25f}, skin);
+  Part("Skull", head, "bench_round", {0, 0, 0}, {0.24f, 0.27f, 0.25f}, skin);
   for (int s = -1; s <= 1; s += 2) {
     Transform* arm = CreateObject(s < 0 ? "ArmL" : "ArmR", body)->transform();
     arm->setLocalPosition({0.27f * s, 0.55f, 0});
-    Part("UpperArm", arm, "capsule", {0, -0.15f, 0}, {0.1f, 0.16f, 0.1f}, kit);
-    Part("LowerArm", arm, "capsule", {0, -0.42f, 0}, {0.09f, 0.14f, 0.09f}, skin);
-    Part("Hand", arm, "sphere", {0, -0.6f, 0}, {0.09f, 0.09f, 0.09f}, skin);
+    Part("UpperArm", arm, "bench_limb", {0, -0.15f, 0}, {0.1f, 0.16f, 0.1f}, kit);
+    Part("LowerArm", arm, "bench_limb", {0, -0.42f, 0}, {0.09f, 0.14f, 0.09f}, skin);
+    Part("Hand", arm, "bench_round", {0, -0.6f, 0}, {0.09f, 0.09f, 0.09f}, skin);
     Transform* leg = CreateObject(s < 0 ? "LegL" : "LegR", body)->transform();
     leg->setLocalPosition({0.11f * s, -0.12f, 0});
-    Part("UpperLeg", leg, "capsule", {0, -0.2f, 0}, {0.14f, 0.2f, 0.14f}, shorts);
-    Part("LowerLeg", leg, "capsule", {0, -0.55f, 0}, {0.11f, 0.2f, 0.11f}, kit);
+    Part("UpperLeg", leg, "bench_limb", {0, -0.2f, 0}, {0.14f, 0.2f, 0.14f}, shorts);
+    Part("LowerLeg", leg, "bench_limb", {0, -0.55f, 0}, {0.11f, 0.2f, 0.11f}, kit);
     Part("Foot", leg, "box", {0, -0.8f, 0.05f}, {0.1f, 0.07f, 0.24f}, boot);
   }
   root->AddComponent<BlobShadow>();
@@ -335,6 +342,7 @@ int main(int argc, char** argv) {
   Goal(-55, 180);
   Crowd(crowd);
   const Color kits[2] = {{0.95f, 0.85f, 0.1f, 1}, {0.3f, 0.6f, 0.95f, 1}};
+  FigureMeshes();
   for (int i = 0; i < 25; ++i) Figure(i, {-45 + (i % 9) * 11.0f, 0, -25 + (i / 9) * 22.0f}, kits[i % 2]);
   GameObject* ball = CreateObject("Ball");
   MeshRenderer* ballMesh = Part("BallMesh", ball->transform(), "sphere", {0, 0, 0}, Vector3(0.22f), {1, 1, 1, 1});
