@@ -138,7 +138,9 @@ class Checker {
     for (int n : tree) {
       keptTested.push_back(tested_.at(n)->state());
       keptTwin.push_back(twin_.at(n)->state());
-      if (moved_[n]) EXPECT_NE(keptTested.back().version, last_[n]) << "node " << n;
+      if (moved_[n]) {
+        EXPECT_NE(keptTested.back().version, last_[n]) << "node " << n;
+      }
       last_[n] = keptTested.back().version;
       moved_[n] = false;
     }
