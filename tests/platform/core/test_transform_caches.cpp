@@ -24,7 +24,11 @@ struct Forest {
   std::vector<std::unique_ptr<GameObject>> objects;
   Transform* at(int i) { return objects[i]->transform(); }
   Forest() {
-    for (int i = 0; i < kNodes; ++i) objects.push_back(std::make_unique<GameObject>("N" + std::to_string(i)));
+    for (int i = 0; i < kNodes; ++i) {
+      std::string name = "N";  // appended, not "N" + ...: gcc 12 at -O3 warns on that (-Wrestrict)
+      name += std::to_string(i);
+      objects.push_back(std::make_unique<GameObject>(name));
+    }
     for (int i = 0; i < kNodes; ++i) {
       if (kStartParent[i] >= 0) at(i)->setParent(at(kStartParent[i]), false);
       at(i)->setLocalPosition({float(i), 0.5f * float(i), -1});
