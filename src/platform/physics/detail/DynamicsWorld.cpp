@@ -36,6 +36,9 @@ void Broadphase::setAabb(btBroadphaseProxy* handle, const btVector3& lo, const b
 }
 
 void Broadphase::keep(btBroadphaseProxy* handle, btDispatcher* dispatcher) {
+  // Moved since the last pass: setAabb again would only put it first in the
+  // list it is already on.
+  if (static_cast<btDbvtProxy*>(handle)->stage == m_stageCurrent) return;
   // Copies: setAabb writes the proxy's own box.
   const btVector3 lo = handle->m_aabbMin, hi = handle->m_aabbMax;
   setAabb(handle, lo, hi, dispatcher);
@@ -55,7 +58,17 @@ void DynamicsWorld::updateAabbs() {
 }
 
 void DynamicsWorld::updateBounds(btCollisionObject* o) {
-  updateSingleAabb(o);
+  if (keepKnownBounds && o->isStaticObject()) {
+    // Bullet's own update for a static object, without its checks for moving ones.
+    btVector3 lo, hi;
+    o->getCollisionShape()->getAabb(o->getWorldTransform(), lo, hi);
+    const btVector3 threshold(gContactBreakingThreshold, gContactBreakingThreshold, gContactBreakingThreshold);
+    lo -= threshold;
+    hi += threshold;
+    broadphase_->Broadphase::setAabb(o->getBroadphaseHandle(), lo, hi, m_dispatcher1);
+  } else {
+    updateSingleAabb(o);
+  }
   // Bodies move inside the step.
   if (ProxyBase* p = ProxyOf(o)) p->boundsKnown = !p->isBody;
 }

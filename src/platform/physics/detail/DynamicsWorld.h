@@ -18,7 +18,10 @@ class Broadphase : public btDbvtBroadphase {
   // What setAabb does with the box the object already has: it stays among
   // the moving objects (one that is not updated for two steps is moved to the
   // tree of still ones, which would change which pairs are found when).
-  // Falls back to setAabb where that would do more.
+  // Nothing at all for one already updated since the last pass: every object
+  // of ours is updated every step, so none ever goes still and the order of
+  // the moving ones' list never counts. Falls back to setAabb where that
+  // would do more.
   void keep(btBroadphaseProxy* proxy, btDispatcher* dispatcher);
 };
 
