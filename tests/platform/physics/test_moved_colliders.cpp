@@ -158,12 +158,23 @@ TEST_F(MovedColliderTest, KeptBoundsLeaveBulletAsItsFullPassWould) {
       Record(rb->gameObject());
       balls.push_back(rb);
     }
+    // A trigger riding on a ball: placed after each step, so already among the
+    // movers when the next step's bounds pass comes to it.
+    GameObject* rider = Object("Rider", balls[0]->position());
+    rider->transform()->setParent(balls[0]->transform());
+    rider->AddComponent<SphereCollider>()->isTrigger = true;
+    Record(rider);
     std::vector<std::string> states;
     for (int step = 0; step < 240; ++step) {
       for (size_t i = 0; i < players.size(); ++i)
         if ((step / 20 + i) % 3)
           players[i]->setPosition({std::sin(step * 0.07f + i) * 4, 0.9f, std::cos(step * 0.05f + i) * 3});
       keeper->transform()->setPosition({std::sin(step * 0.1f) * 2, 0.5f, 4});
+      // A query between steps places what moved before the step does.
+      if (step % 7 == 0) {
+        players[0]->setPosition({std::cos(step * 0.03f) * 3, 0.9f, -1});
+        world->Sync();
+      }
       if (step == 100) goal->setEnabled(false);
       if (step == 130) goal->setEnabled(true);
       world->Step();
