@@ -87,31 +87,6 @@ ShapeKey KeyOf(Collider& c) {
   return k;
 }
 
-Vector3 ShapeScale(const Collider& c) {
-  Vector3 s = glm::abs(c.transform()->lossyScale());
-  return Finite(s) ? s : Vector3(1);
-}
-
-bool SameFields(const Collider& c, const ShapeKey& k) {
-  if (!(c.center == k.center)) return false;
-  // A collider's class never changes, so the key's kind tells it.
-  switch (k.kind) {
-    case ShapeKind::Box:
-      return static_cast<const BoxCollider&>(c).size == k.dims;
-    case ShapeKind::Sphere:
-      return static_cast<const SphereCollider&>(c).radius == k.dims.x;
-    case ShapeKind::Capsule: {
-      auto& capsule = static_cast<const CapsuleCollider&>(c);
-      return capsule.radius == k.dims.x && capsule.height == k.dims.y && capsule.direction == k.direction;
-    }
-    case ShapeKind::Compound:
-      return static_cast<const CompoundCollider&>(c).boxes == k.boxes;
-    case ShapeKind::None:
-      return true;
-  }
-  return false;
-}
-
 BuiltShape BuildShape(const ShapeKey& k) {
   BuiltShape out;
   Vector3 s = glm::max(k.scale, Vector3(kMinScaled));

@@ -6,7 +6,9 @@
 #include <memory>
 #include <vector>
 
+#include "platform/core/Transform.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/detail/BulletMath.h"
 
 namespace platform::physics {
 
@@ -28,11 +30,33 @@ struct ShapeKey {
 ShapeKey KeyOf(Collider& c);
 
 // The |lossy scale| of the collider's object a shape is built for.
-Vector3 ShapeScale(const Collider& c);
+inline Vector3 ShapeScale(const Collider& c) {
+  Vector3 s = glm::abs(c.transform()->lossyScale());
+  return Finite(s) ? s : Vector3(1);
+}
 
 // Whether the collider's own fields still are those `key` was made from
-// (no copies, no logging). The scale is the caller's: it changes only with a move.
-bool SameFields(const Collider& c, const ShapeKey& key);
+// (no copies, no logging). The scale is the caller's: it changes only with a
+// move. Asked of every collider every step, so kept inline.
+inline bool SameFields(const Collider& c, const ShapeKey& k) {
+  if (!(c.center == k.center)) return false;
+  // A collider's class never changes, so the key's kind tells it.
+  switch (k.kind) {
+    case ShapeKind::Box:
+      return static_cast<const BoxCollider&>(c).size == k.dims;
+    case ShapeKind::Sphere:
+      return static_cast<const SphereCollider&>(c).radius == k.dims.x;
+    case ShapeKind::Capsule: {
+      auto& capsule = static_cast<const CapsuleCollider&>(c);
+      return capsule.radius == k.dims.x && capsule.height == k.dims.y && capsule.direction == k.direction;
+    }
+    case ShapeKind::Compound:
+      return static_cast<const CompoundCollider&>(c).boxes == k.boxes;
+    case ShapeKind::None:
+      return true;
+  }
+  return false;
+}
 
 struct BuiltShape {
   std::unique_ptr<btCollisionShape> shape;               // centred on the collider's centre
