@@ -29,6 +29,24 @@ void FieldSeparation::Gather() {
     if (Transform* t = entry.get(); t && t->gameObject()->activeInHierarchy()) spots_.push_back({t, t->position(), -1});
 }
 
+bool FieldSeparation::NextNearPair(int pass, float squaredLimit, size_t& i, size_t& j) const {
+  const size_t n = spots_.size();
+  // After the first pass a pair neither of which has been pushed since the
+  // pass before stands as it stood when last found apart.
+  const int since = pass - 1;
+  for (; i < n; ++i, j = i + 1) {
+    const Spot& a = spots_[i];
+    const bool aStill = pass > 0 && a.movedInPass < since;
+    for (; j < n; ++j) {
+      const Spot& b = spots_[j];
+      if (aStill && b.movedInPass < since) continue;
+      const float dx = a.at.x - b.at.x, dz = a.at.z - b.at.z;
+      if (dx * dx + dz * dz <= squaredLimit) return true;
+    }
+  }
+  return false;
+}
+
 void FieldSeparation::LateUpdate() {
   const GameManager& gm = GameManager::SharedObject();
   if (!gm.IsGameReady || throwins::FoulPending()) return;
@@ -40,37 +58,31 @@ void FieldSeparation::LateUpdate() {
   Gather();
   // One push can close another gap in a cluster of three or more, so the
   // pairs are gone over again until none overlaps (or the passes run out).
-  const size_t n = spots_.size();
   for (int pass = 0; pass < kPasses; ++pass) {
     bool moved = false;
-    for (size_t i = 0; i < n; ++i) {
-      for (size_t j = i + 1; j < n; ++j) {
-        // After the first pass a pair neither of which has been pushed since
-        // the pass before stands as it stood when last found apart.
-        if (pass > 0 && spots_[i].movedInPass < pass - 1 && spots_[j].movedInPass < pass - 1) continue;
-        Vector3 pa = spots_[i].at, pb = spots_[j].at;
-        Vector3 d{pa.x - pb.x, 0, pa.z - pb.z};
-        const float squared = d.x * d.x + d.z * d.z;
-        if (squared > kSurelyApart) continue;
-        const float gap = std::sqrt(squared);
-        if (gap >= kMinDistance) continue;
-        Transform* a = spots_[i].t;
-        Transform* b = spots_[j].t;
-        // Exactly on top of each other: apart along x, the same way every run.
-        d = gap > 1e-4f ? d / gap : Vector3(1, 0, 0);
-        const float overlap = kMinDistance - gap;
-        const float shareA = a == carrier ? kCarrierShare : b == carrier ? 1 - kCarrierShare : 0.5f;
-        a->setPosition(pa + d * (overlap * shareA));
-        b->setPosition(pb - d * (overlap * (1 - shareA)));
-        // Read back what the transforms hold now (a parent's move carries its children).
-        spots_[i].movedInPass = spots_[j].movedInPass = pass;
-        for (Spot& s : spots_) {
-          const Vector3 now = s.t->position();
-          if (now != s.at) s.movedInPass = pass;
-          s.at = now;
-        }
-        moved = true;
+    // Only near pairs are looked at closely; the walk goes on from the pair
+    // just done, over positions as the pushes so far left them.
+    for (size_t i = 0, j = 1; NextNearPair(pass, kSurelyApart, i, j); ++j) {
+      Vector3 pa = spots_[i].at, pb = spots_[j].at;
+      Vector3 d{pa.x - pb.x, 0, pa.z - pb.z};
+      const float gap = std::sqrt(d.x * d.x + d.z * d.z);
+      if (gap >= kMinDistance) continue;
+      Transform* a = spots_[i].t;
+      Transform* b = spots_[j].t;
+      // Exactly on top of each other: apart along x, the same way every run.
+      d = gap > 1e-4f ? d / gap : Vector3(1, 0, 0);
+      const float overlap = kMinDistance - gap;
+      const float shareA = a == carrier ? kCarrierShare : b == carrier ? 1 - kCarrierShare : 0.5f;
+      a->setPosition(pa + d * (overlap * shareA));
+      b->setPosition(pb - d * (overlap * (1 - shareA)));
+      // Read back what the transforms hold now (a parent's move carries its children).
+      spots_[i].movedInPass = spots_[j].movedInPass = pass;
+      for (Spot& s : spots_) {
+        const Vector3 now = s.t->position();
+        if (now != s.at) s.movedInPass = pass;
+        s.at = now;
       }
+      moved = true;
     }
     if (!moved) return;
   }

@@ -26,6 +26,11 @@ class FieldSeparation final : public platform::Component {
     int movedInPass;  // the last pass that pushed it, -1 for none yet
   };
   void Gather();  // the active players and where they stand, in list order
+  // From pair (i, j) itself on, in list order (j after i), to the next pair
+  // worth a closer look in `pass`: its squared ground distance at most
+  // `squaredLimit`, and after the first pass one of the two pushed since the
+  // pass before. False when none is left.
+  bool NextNearPair(int pass, float squaredLimit, size_t& i, size_t& j) const;
 
   std::vector<platform::Ref<platform::Transform>> players_;
   std::vector<Spot> spots_;  // this frame's; sized once, so a frame allocates nothing
