@@ -4,12 +4,8 @@ using namespace platform;
 
 Transform* NearestToBall(Transform* self, Transform* ball, const std::vector<Ref<Transform>>& players) {
   const Vector3 at = ball->position();
-  // Two candidates in one walk over the list: the nearest listed one, and
-  // the nearest with this player standing first (if it turns out unlisted).
   Transform* nearest = nullptr;
   float nearestDistance = 0;
-  Transform* nearestAfterSelf = self;
-  float afterSelfDistance = Distance(self->position(), at);
   bool listed = false;
   for (const Ref<Transform>& entry : players) {
     Transform* t = entry.get();
@@ -20,10 +16,20 @@ Transform* NearestToBall(Transform* self, Transform* ball, const std::vector<Ref
       nearest = t;
       nearestDistance = d;
     }
+  }
+  if (listed) return nearest;
+  // Not listed (tagged later), which is rare: it stands first in line, and
+  // only a nearer listed one wins.
+  Transform* nearestAfterSelf = self;
+  float afterSelfDistance = Distance(self->position(), at);
+  for (const Ref<Transform>& entry : players) {
+    Transform* t = entry.get();
+    if (!t) continue;
+    const float d = Distance(t->position(), at);
     if (d < afterSelfDistance) {
       nearestAfterSelf = t;
       afterSelfDistance = d;
     }
   }
-  return listed ? nearest : nearestAfterSelf;
+  return nearestAfterSelf;
 }
