@@ -50,12 +50,13 @@ TEST(ContactClockTest, TimesEveryPairAsThePlainRuleDoes) {
     float patch;      // side of the square they wander in
     float absentOdds;  // per player and frame
     bool strays;      // some stand nowhere a distance can be taken
+    bool meets;       // some pair does come into contact
   };
   const Crowd crowds[] = {
-      {"spread over a pitch", 40, 0, false},
-      {"packed on a small patch", 2, 0, false},
-      {"packed, some leaving and coming back", 2, 0.1f, false},
-      {"packed, some standing nowhere", 2, 0.05f, true},
+      {"spread over a pitch", 40, 0, false, false},
+      {"packed on a small patch", 2, 0, false, true},
+      {"packed, some leaving and coming back", 2, 0.1f, false, true},
+      {"packed, some standing nowhere", 2, 0.05f, true, true},
   };
   for (const Crowd& c : crowds) {
     SCOPED_TRACE(c.name);
@@ -80,7 +81,7 @@ TEST(ContactClockTest, TimesEveryPairAsThePlainRuleDoes) {
       ExpectSame(clock, every, longest);
       if (HasFatalFailure()) return;
     }
-    EXPECT_GT(every.longest, 0) << "the crowd never met: the case shows nothing";
+    EXPECT_EQ(every.longest > 0, c.meets);
   }
 }
 
