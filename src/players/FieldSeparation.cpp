@@ -21,12 +21,31 @@ void FieldSeparation::Start() {
   for (const char* tag : kFieldTags)
     for (GameObject* go : FindAllWithTag(tag)) players_.push_back(go->transform());
   spots_.reserve(players_.size());
+  xs_.reserve(players_.size());
+  zs_.reserve(players_.size());
 }
 
 void FieldSeparation::Gather() {
   spots_.clear();
+  xs_.clear();
+  zs_.clear();
   for (const Ref<Transform>& entry : players_)
-    if (Transform* t = entry.get(); t && t->gameObject()->activeInHierarchy()) spots_.push_back({t, t->position(), -1});
+    if (Transform* t = entry.get(); t && t->gameObject()->activeInHierarchy()) {
+      spots_.push_back({t, t->position(), -1});
+      xs_.push_back(spots_.back().at.x);
+      zs_.push_back(spots_.back().at.z);
+    }
+}
+
+bool FieldSeparation::AnyNearInRow(size_t i, size_t from, float squaredLimit) const {
+  // No early way out: the whole row in one go runs several pairs at a time.
+  const float ax = xs_[i], az = zs_[i];
+  int near = 0;
+  for (size_t k = from; k < xs_.size(); ++k) {
+    const float dx = ax - xs_[k], dz = az - zs_[k];
+    near |= dx * dx + dz * dz <= squaredLimit;
+  }
+  return near != 0;
 }
 
 bool FieldSeparation::NextNearPair(int pass, float squaredLimit, size_t& i, size_t& j) const {
@@ -37,6 +56,8 @@ bool FieldSeparation::NextNearPair(int pass, float squaredLimit, size_t& i, size
   for (; i < n; ++i, j = i + 1) {
     const Spot& a = spots_[i];
     const bool aStill = pass > 0 && a.movedInPass < since;
+    // A margin over the limit: the row check only rules rows out.
+    if (!aStill && !AnyNearInRow(i, j, squaredLimit * 1.001f)) continue;
     for (; j < n; ++j) {
       const Spot& b = spots_[j];
       if (aStill && b.movedInPass < since) continue;
@@ -77,10 +98,13 @@ void FieldSeparation::LateUpdate() {
       b->setPosition(pb - d * (overlap * (1 - shareA)));
       // Read back what the transforms hold now (a parent's move carries its children).
       spots_[i].movedInPass = spots_[j].movedInPass = pass;
-      for (Spot& s : spots_) {
+      for (size_t k = 0; k < spots_.size(); ++k) {
+        Spot& s = spots_[k];
         const Vector3 now = s.t->position();
         if (now != s.at) s.movedInPass = pass;
         s.at = now;
+        xs_[k] = now.x;
+        zs_[k] = now.z;
       }
       moved = true;
     }

@@ -31,7 +31,10 @@ class FieldSeparation final : public platform::Component {
   // `squaredLimit`, and after the first pass one of the two pushed since the
   // pass before. False when none is left.
   bool NextNearPair(int pass, float squaredLimit, size_t& i, size_t& j) const;
+  // Whether any pair (i, k), k from `from` on, is within `squaredLimit`.
+  bool AnyNearInRow(size_t i, size_t from, float squaredLimit) const;
 
   std::vector<platform::Ref<platform::Transform>> players_;
   std::vector<Spot> spots_;  // this frame's; sized once, so a frame allocates nothing
+  std::vector<float> xs_, zs_;  // spots_' ground coordinates side by side, for the row check
 };
