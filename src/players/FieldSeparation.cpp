@@ -1,5 +1,6 @@
 #include "players/FieldSeparation.h"
 
+#include <bit>
 #include <cmath>
 
 #include "match/BallScript.h"
@@ -58,6 +59,18 @@ bool FieldSeparation::NextNearPair(int pass, float squaredLimit, size_t& i, size
     const bool aStill = pass > 0 && a.movedInPass < since;
     // A margin over the limit: the row check only rules rows out.
     if (!aStill && !AnyNearInRow(i, j, squaredLimit * 1.001f)) continue;
+    if (aStill && n <= kMaskRoom) {
+      // Only the ones pushed lately can have come near it: straight to them.
+      for (std::uint64_t m = j < n ? lately_ >> j << j : 0; m; m &= m - 1) {
+        const Spot& b = spots_[static_cast<size_t>(std::countr_zero(m))];
+        const float dx = a.at.x - b.at.x, dz = a.at.z - b.at.z;
+        if (dx * dx + dz * dz <= squaredLimit) {
+          j = static_cast<size_t>(std::countr_zero(m));
+          return true;
+        }
+      }
+      continue;
+    }
     for (; j < n; ++j) {
       const Spot& b = spots_[j];
       if (aStill && b.movedInPass < since) continue;
@@ -66,6 +79,11 @@ bool FieldSeparation::NextNearPair(int pass, float squaredLimit, size_t& i, size
     }
   }
   return false;
+}
+
+void FieldSeparation::MarkPushed(size_t k, int pass) {
+  spots_[k].movedInPass = pass;
+  if (k < kMaskRoom) lately_ |= std::uint64_t{1} << k;
 }
 
 void FieldSeparation::LateUpdate() {
@@ -81,6 +99,9 @@ void FieldSeparation::LateUpdate() {
   // pairs are gone over again until none overlaps (or the passes run out).
   for (int pass = 0; pass < kPasses; ++pass) {
     bool moved = false;
+    lately_ = 0;
+    for (size_t k = 0; k < spots_.size() && k < kMaskRoom; ++k)
+      if (spots_[k].movedInPass >= pass - 1) lately_ |= std::uint64_t{1} << k;
     // Only near pairs are looked at closely; the walk goes on from the pair
     // just done, over positions as the pushes so far left them.
     for (size_t i = 0, j = 1; NextNearPair(pass, kSurelyApart, i, j); ++j) {
@@ -97,11 +118,12 @@ void FieldSeparation::LateUpdate() {
       a->setPosition(pa + d * (overlap * shareA));
       b->setPosition(pb - d * (overlap * (1 - shareA)));
       // Read back what the transforms hold now (a parent's move carries its children).
-      spots_[i].movedInPass = spots_[j].movedInPass = pass;
+      MarkPushed(i, pass);
+      MarkPushed(j, pass);
       for (size_t k = 0; k < spots_.size(); ++k) {
         Spot& s = spots_[k];
         const Vector3 now = s.t->position();
-        if (now != s.at) s.movedInPass = pass;
+        if (now != s.at) MarkPushed(k, pass);
         s.at = now;
         xs_[k] = now.x;
         zs_[k] = now.z;

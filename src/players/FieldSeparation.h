@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -37,4 +38,9 @@ class FieldSeparation final : public platform::Component {
   std::vector<platform::Ref<platform::Transform>> players_;
   std::vector<Spot> spots_;  // this frame's; sized once, so a frame allocates nothing
   std::vector<float> xs_, zs_;  // spots_' ground coordinates side by side, for the row check
+  // The spots pushed in this pass or the one before, one bit each, while
+  // they fit in it (more players go the long way round).
+  static constexpr size_t kMaskRoom = 64;
+  std::uint64_t lately_ = 0;
+  void MarkPushed(size_t k, int pass);
 };
