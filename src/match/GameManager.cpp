@@ -7,7 +7,7 @@
 
 GameManager* GameManager::sharedObject = nullptr;
 
-GameManager& GameManager::SharedObject() {
+GameManager& GameManager::Build() {
   // Built on first use and kept to the end of the process.
   static GameManager instance;
   sharedObject = &instance;

@@ -11,7 +11,8 @@
 class GameManager {
  public:
   // The single instance, built with the defaults below on the first call.
-  static GameManager& SharedObject();
+  // Asked many times a frame: after the first call it is a pointer read.
+  static GameManager& SharedObject() { return sharedObject ? *sharedObject : Build(); }
 
   int GameTime = 0;  // match seconds of the current half; a half ends above 2700
   static GameManager* sharedObject;
@@ -38,5 +39,6 @@ class GameManager {
 
  private:
   GameManager() = default;
+  static GameManager& Build();
   friend void ResetGameManagerDefaults();
 };

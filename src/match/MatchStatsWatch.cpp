@@ -42,7 +42,7 @@ void MatchStatsWatch::Start() {
   ball_ = GetComponent<BallScript>();
   for (const char* tag : kFieldTags)
     for (GameObject* go : FindAllWithTag(tag)) fieldPlayers_.push_back(go->transform());
-  contact_.assign(fieldPlayers_.size() * fieldPlayers_.size(), 0);
+  contacts_.Resize(fieldPlayers_.size(), shot_stats::kContactDistance);
   standing_.resize(fieldPlayers_.size());
   seenGoals_ = shot_stats::Current().goalEntries;
   if (GameObject* k = Find("PlayerGoalkeeper")) goalKicks_.push_back(k->GetComponent<PlayerGolieKick>());
@@ -69,27 +69,11 @@ std::optional<play_stops::Cause> MatchStatsWatch::StopCause(const BallScript& ba
 }
 
 void MatchStatsWatch::TimeContacts(float dt) {
-  shot_stats::Tally& t = shot_stats::Current();
   // Where each one stands, read once for all its pairs.
   for (size_t i = 0; i < fieldPlayers_.size(); ++i)
     if (const Transform* p = fieldPlayers_[i].get()) standing_[i] = {true, p->position()};
     else standing_[i].present = false;
-  const size_t n = fieldPlayers_.size();
-  for (size_t i = 0; i < n; ++i) {
-    const Standing& a = standing_[i];
-    for (size_t j = i + 1; j < n; ++j) {
-      const Standing& b = standing_[j];
-      float& spell = contact_[i * n + j];
-      if (!a.present || !b.present) continue;
-      const Vector3 d = a.at - b.at;
-      if (d.x * d.x + d.z * d.z < shot_stats::kContactDistance * shot_stats::kContactDistance) {
-        spell += dt;
-        t.longestContact = std::max(t.longestContact, spell);
-      } else {
-        spell = 0;
-      }
-    }
-  }
+  contacts_.Tick(standing_, dt, shot_stats::Current().longestContact);
 }
 
 void MatchStatsWatch::Update() {
@@ -139,5 +123,5 @@ void MatchStatsWatch::Update() {
   if (gm.IsGameReady && !restart && !goalSequence_) match_stats::PlayRan(dt);
 
   if (gm.IsGameReady && !throwins::FoulPending()) TimeContacts(dt);
-  else std::fill(contact_.begin(), contact_.end(), 0.f);
+  else contacts_.Clear();
 }

@@ -2,6 +2,7 @@
 #include <optional>
 #include <vector>
 
+#include "match/ContactClock.h"
 #include "match/PlayStops.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
@@ -29,12 +30,8 @@ class MatchStatsWatch final : public platform::Component {
   const platform::Transform* seenOwner_ = nullptr;  // compared, never followed
   std::vector<platform::Ref<platform::Transform>> fieldPlayers_;
   std::vector<platform::Ref<GoalKick>> goalKicks_;  // both keepers'; one struck has restarted play
-  std::vector<float> contact_;  // per pair, seconds closer than the contact distance
-  struct Standing {
-    bool present = false;
-    platform::Vector3 at{0};
-  };
-  std::vector<Standing> standing_;  // per field player, this frame's
+  ContactClock contacts_;  // per pair, seconds closer than the contact distance
+  std::vector<ContactClock::Standing> standing_;  // per field player, this frame's
   bool played_ = false;  // play has run in this half
   bool stopped_ = false;
   float stop_ = 0;  // seconds of the stop under way

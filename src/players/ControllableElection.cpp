@@ -1,15 +1,13 @@
 #include "players/ControllableElection.h"
 
+#include <cmath>
+
 using namespace platform;
 
 Transform* NearestToBall(Transform* self, Transform* ball, const std::vector<Ref<Transform>>& players) {
   const Vector3 at = ball->position();
-  // Two candidates in one walk over the list: the nearest listed one, and
-  // the nearest with this player standing first (if it turns out unlisted).
   Transform* nearest = nullptr;
   float nearestDistance = 0;
-  Transform* nearestAfterSelf = self;
-  float afterSelfDistance = Distance(self->position(), at);
   bool listed = false;
   for (const Ref<Transform>& entry : players) {
     Transform* t = entry.get();
@@ -20,10 +18,45 @@ Transform* NearestToBall(Transform* self, Transform* ball, const std::vector<Ref
       nearest = t;
       nearestDistance = d;
     }
+  }
+  if (listed) return nearest;
+  // Not listed (tagged later), which is rare: it stands first in line, and
+  // only a nearer listed one wins.
+  Transform* nearestAfterSelf = self;
+  float afterSelfDistance = Distance(self->position(), at);
+  for (const Ref<Transform>& entry : players) {
+    Transform* t = entry.get();
+    if (!t) continue;
+    const float d = Distance(t->position(), at);
     if (d < afterSelfDistance) {
       nearestAfterSelf = t;
       afterSelfDistance = d;
     }
   }
-  return listed ? nearest : nearestAfterSelf;
+  return nearestAfterSelf;
+}
+
+bool IsNearestToBall(Transform* self, Transform* ball, const std::vector<Ref<Transform>>& players) {
+  const Vector3 at = ball->position();
+  const float own = Distance(self->position(), at);
+  // The walk keeps the nearest so far and takes a later one only when it is
+  // strictly nearer. So one nearer wins over this player wherever it is
+  // listed, and one as near wins only when listed before it (an unlisted
+  // player stands first). A distance that is no number breaks that reading:
+  // then the whole election is held.
+  bool before = true, tieBefore = false;
+  for (const Ref<Transform>& entry : players) {
+    Transform* t = entry.get();
+    if (!t) continue;
+    if (t == self) {
+      if (before && tieBefore) return false;
+      before = false;
+      continue;
+    }
+    const float d = Distance(t->position(), at);
+    if (std::isnan(d) || std::isnan(own)) return NearestToBall(self, ball, players) == self;
+    if (d < own) return false;
+    tieBefore |= before && d == own;
+  }
+  return true;
 }

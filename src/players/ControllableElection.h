@@ -12,3 +12,7 @@
 // whether any of them has moved costs as much as measuring them again.
 platform::Transform* NearestToBall(platform::Transform* self, platform::Transform* ball,
                                    const std::vector<platform::Ref<platform::Transform>>& players);
+// NearestToBall(self, ...) == self, without measuring past the first listed
+// one that wins over `self`.
+bool IsNearestToBall(platform::Transform* self, platform::Transform* ball,
+                     const std::vector<platform::Ref<platform::Transform>>& players);

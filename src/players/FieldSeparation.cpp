@@ -1,5 +1,6 @@
 #include "players/FieldSeparation.h"
 
+#include <bit>
 #include <cmath>
 
 #include "match/BallScript.h"
@@ -21,12 +22,68 @@ void FieldSeparation::Start() {
   for (const char* tag : kFieldTags)
     for (GameObject* go : FindAllWithTag(tag)) players_.push_back(go->transform());
   spots_.reserve(players_.size());
+  xs_.reserve(players_.size());
+  zs_.reserve(players_.size());
 }
 
 void FieldSeparation::Gather() {
   spots_.clear();
+  xs_.clear();
+  zs_.clear();
   for (const Ref<Transform>& entry : players_)
-    if (Transform* t = entry.get(); t && t->gameObject()->activeInHierarchy()) spots_.push_back({t, t->position(), -1});
+    if (Transform* t = entry.get(); t && t->gameObject()->activeInHierarchy()) {
+      spots_.push_back({t, t->position(), -1});
+      xs_.push_back(spots_.back().at.x);
+      zs_.push_back(spots_.back().at.z);
+    }
+}
+
+bool FieldSeparation::AnyNearInRow(size_t i, size_t from, float squaredLimit) const {
+  // No early way out: the whole row in one go runs several pairs at a time.
+  const float ax = xs_[i], az = zs_[i];
+  int near = 0;
+  for (size_t k = from; k < xs_.size(); ++k) {
+    const float dx = ax - xs_[k], dz = az - zs_[k];
+    near |= dx * dx + dz * dz <= squaredLimit;
+  }
+  return near != 0;
+}
+
+bool FieldSeparation::NextNearPair(int pass, float squaredLimit, size_t& i, size_t& j) const {
+  const size_t n = spots_.size();
+  // After the first pass a pair neither of which has been pushed since the
+  // pass before stands as it stood when last found apart.
+  const int since = pass - 1;
+  for (; i < n; ++i, j = i + 1) {
+    const Spot& a = spots_[i];
+    const bool aStill = pass > 0 && a.movedInPass < since;
+    // A margin over the limit: the row check only rules rows out.
+    if (!aStill && !AnyNearInRow(i, j, squaredLimit * 1.001f)) continue;
+    if (aStill && n <= kMaskRoom) {
+      // Only the ones pushed lately can have come near it: straight to them.
+      for (std::uint64_t m = j < n ? lately_ >> j << j : 0; m; m &= m - 1) {
+        const Spot& b = spots_[static_cast<size_t>(std::countr_zero(m))];
+        const float dx = a.at.x - b.at.x, dz = a.at.z - b.at.z;
+        if (dx * dx + dz * dz <= squaredLimit) {
+          j = static_cast<size_t>(std::countr_zero(m));
+          return true;
+        }
+      }
+      continue;
+    }
+    for (; j < n; ++j) {
+      const Spot& b = spots_[j];
+      if (aStill && b.movedInPass < since) continue;
+      const float dx = a.at.x - b.at.x, dz = a.at.z - b.at.z;
+      if (dx * dx + dz * dz <= squaredLimit) return true;
+    }
+  }
+  return false;
+}
+
+void FieldSeparation::MarkPushed(size_t k, int pass) {
+  spots_[k].movedInPass = pass;
+  if (k < kMaskRoom) lately_ |= std::uint64_t{1} << k;
 }
 
 void FieldSeparation::LateUpdate() {
@@ -40,37 +97,38 @@ void FieldSeparation::LateUpdate() {
   Gather();
   // One push can close another gap in a cluster of three or more, so the
   // pairs are gone over again until none overlaps (or the passes run out).
-  const size_t n = spots_.size();
   for (int pass = 0; pass < kPasses; ++pass) {
     bool moved = false;
-    for (size_t i = 0; i < n; ++i) {
-      for (size_t j = i + 1; j < n; ++j) {
-        // After the first pass a pair neither of which has been pushed since
-        // the pass before stands as it stood when last found apart.
-        if (pass > 0 && spots_[i].movedInPass < pass - 1 && spots_[j].movedInPass < pass - 1) continue;
-        Vector3 pa = spots_[i].at, pb = spots_[j].at;
-        Vector3 d{pa.x - pb.x, 0, pa.z - pb.z};
-        const float squared = d.x * d.x + d.z * d.z;
-        if (squared > kSurelyApart) continue;
-        const float gap = std::sqrt(squared);
-        if (gap >= kMinDistance) continue;
-        Transform* a = spots_[i].t;
-        Transform* b = spots_[j].t;
-        // Exactly on top of each other: apart along x, the same way every run.
-        d = gap > 1e-4f ? d / gap : Vector3(1, 0, 0);
-        const float overlap = kMinDistance - gap;
-        const float shareA = a == carrier ? kCarrierShare : b == carrier ? 1 - kCarrierShare : 0.5f;
-        a->setPosition(pa + d * (overlap * shareA));
-        b->setPosition(pb - d * (overlap * (1 - shareA)));
-        // Read back what the transforms hold now (a parent's move carries its children).
-        spots_[i].movedInPass = spots_[j].movedInPass = pass;
-        for (Spot& s : spots_) {
-          const Vector3 now = s.t->position();
-          if (now != s.at) s.movedInPass = pass;
-          s.at = now;
-        }
-        moved = true;
+    lately_ = 0;
+    for (size_t k = 0; k < spots_.size() && k < kMaskRoom; ++k)
+      if (spots_[k].movedInPass >= pass - 1) lately_ |= std::uint64_t{1} << k;
+    // Only near pairs are looked at closely; the walk goes on from the pair
+    // just done, over positions as the pushes so far left them.
+    for (size_t i = 0, j = 1; NextNearPair(pass, kSurelyApart, i, j); ++j) {
+      Vector3 pa = spots_[i].at, pb = spots_[j].at;
+      Vector3 d{pa.x - pb.x, 0, pa.z - pb.z};
+      const float gap = std::sqrt(d.x * d.x + d.z * d.z);
+      if (gap >= kMinDistance) continue;
+      Transform* a = spots_[i].t;
+      Transform* b = spots_[j].t;
+      // Exactly on top of each other: apart along x, the same way every run.
+      d = gap > 1e-4f ? d / gap : Vector3(1, 0, 0);
+      const float overlap = kMinDistance - gap;
+      const float shareA = a == carrier ? kCarrierShare : b == carrier ? 1 - kCarrierShare : 0.5f;
+      a->setPosition(pa + d * (overlap * shareA));
+      b->setPosition(pb - d * (overlap * (1 - shareA)));
+      // Read back what the transforms hold now (a parent's move carries its children).
+      MarkPushed(i, pass);
+      MarkPushed(j, pass);
+      for (size_t k = 0; k < spots_.size(); ++k) {
+        Spot& s = spots_[k];
+        const Vector3 now = s.t->position();
+        if (now != s.at) MarkPushed(k, pass);
+        s.at = now;
+        xs_[k] = now.x;
+        zs_[k] = now.z;
       }
+      moved = true;
     }
     if (!moved) return;
   }

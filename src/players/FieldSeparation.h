@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -26,7 +27,20 @@ class FieldSeparation final : public platform::Component {
     int movedInPass;  // the last pass that pushed it, -1 for none yet
   };
   void Gather();  // the active players and where they stand, in list order
+  // From pair (i, j) itself on, in list order (j after i), to the next pair
+  // worth a closer look in `pass`: its squared ground distance at most
+  // `squaredLimit`, and after the first pass one of the two pushed since the
+  // pass before. False when none is left.
+  bool NextNearPair(int pass, float squaredLimit, size_t& i, size_t& j) const;
+  // Whether any pair (i, k), k from `from` on, is within `squaredLimit`.
+  bool AnyNearInRow(size_t i, size_t from, float squaredLimit) const;
 
   std::vector<platform::Ref<platform::Transform>> players_;
   std::vector<Spot> spots_;  // this frame's; sized once, so a frame allocates nothing
+  std::vector<float> xs_, zs_;  // spots_' ground coordinates side by side, for the row check
+  // The spots pushed in this pass or the one before, one bit each, while
+  // they fit in it (more players go the long way round).
+  static constexpr size_t kMaskRoom = 64;
+  std::uint64_t lately_ = 0;
+  void MarkPushed(size_t k, int pass);
 };

@@ -49,6 +49,12 @@ Transform* HumanFieldPlayer::ControllablePlayer() const {
   return NearestToBall(transform(), theBall->transform(), players);
 }
 
+bool HumanFieldPlayer::Controllable() const {
+  if (!theBall) return false;
+  if (HasTheBall()) return true;
+  return IsNearestToBall(transform(), theBall->transform(), players);
+}
+
 Vector3 HumanFieldPlayer::BallPosition() const {
   const GameObject* ball = theBall.get();
   return ball ? ball->transform()->position() : Vector3(0);
@@ -76,18 +82,18 @@ void HumanFieldPlayer::Lead() {
   ReadTouches();
 }
 
-bool HumanFieldPlayer::RunsToTheBall(const Transform* chosen) const {
-  return !isMoving && chosen == transform() && !HasTheBall() && !Playing(kTackled);
+bool HumanFieldPlayer::RunsToTheBall(bool chosen) const {
+  return !isMoving && chosen && !HasTheBall() && !Playing(kTackled);
 }
 
-Transform* HumanFieldPlayer::RunToTheBall() {
+bool HumanFieldPlayer::RunToTheBall() {
   MoveTowardsTheBall();
-  return ControllablePlayer();
+  return Controllable();
 }
 
-void HumanFieldPlayer::FollowPlay(const Transform* chosen) {
+void HumanFieldPlayer::FollowPlay(bool chosen) {
   Transform* self = transform();
-  if (chosen != self && !HasTheBall() && !Playing(kTackled)) MoveForward();
+  if (!chosen && !HasTheBall() && !Playing(kTackled)) MoveForward();
 
   if (!isMoving && !Playing(kIdle) && !Playing(kShot) && !Playing(kPass) && !Playing(kTackled)) StartClip(kIdle);
   if (!Playing(kRun) && isMoving && !Playing(kShot) && !Playing(kTackled)) StartClip(kRun);

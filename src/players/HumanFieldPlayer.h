@@ -51,6 +51,9 @@ class HumanFieldPlayer : public platform::Component {
   // The ball's owner if it is this one, else the side's player nearest the
   // ball; on a tie the one found first.
   platform::Transform* ControllablePlayer() const;
+  // Whether that is this player: the same answer, from a walk that stops at
+  // the first one nearer (most players ask only this, several times a frame).
+  bool Controllable() const;
   bool HasTheBall() const;
   void MoveForward();         // a teammate takes up its spot
   void MoveTowardsTheBall();  // the controllable player runs to the ball (or home while play waits)
@@ -94,10 +97,10 @@ class HumanFieldPlayer : public platform::Component {
   // Held sprint; true while it runs (button held and stamina left).
   bool Sprint();
   // With no input the controllable player runs to the ball by itself.
-  bool RunsToTheBall(const platform::Transform* chosen) const;
-  platform::Transform* RunToTheBall();  // the election asked again after the run
+  bool RunsToTheBall(bool chosen) const;  // `chosen`: this one is the controllable player
+  bool RunToTheBall();  // the election asked again after the run
   // Teammates take up their spots; idle and run clips; feet on the ground.
-  void FollowPlay(const platform::Transform* chosen);
+  void FollowPlay(bool chosen);
 
   // The charge bar and the buttons, for whichever of them this player shows.
   void DrawButtons();

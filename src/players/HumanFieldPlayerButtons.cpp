@@ -54,7 +54,7 @@ void HumanFieldPlayer::DrawButtons() {
     GUI::DrawTexture(sprintButtonRect, Face(sprintButtonPressed, sprintButton, sprintButtonSel));
     GUI::DrawTexture(passButtonRect, Face(passButtonPressed, passButton, passButtonSel));
     GUI::DrawTexture(shootButtonRect, Face(shootButtonPressed, shootButton, shootButtonSel));
-  } else if (ControllablePlayer() == transform()) {
+  } else if (Controllable()) {
     GUI::DrawTexture(sprintButtonRect, Face(sprintButtonPressed, sprintButton, sprintButtonSel));
     if (Time::time() - lastTackleTime > kTackleCooldown)
       GUI::DrawTexture(tackleButtonRect, Face(tackleButtonPressed, tackleButton, tackleButtonSel));

@@ -54,12 +54,12 @@ void Player::Update() {
   if (!TakeUpTheBall()) return;
   const GameManager& gm = GameManager::SharedObject();
 
-  Transform* chosen = ControllablePlayer();
-  if (chosen == transform() && !PauseController::isPaused && !InitGame::matchcomplete && !InitGame::halfComplete) {
+  bool chosen = Controllable();
+  if (chosen && !PauseController::isPaused && !InitGame::matchcomplete && !InitGame::halfComplete) {
     Lead();
     Sprint();
     ReadKeys();
-    chosen = ControllablePlayer();
+    chosen = Controllable();
   }
   // Before its side's kick-off it walks home.
   if (RunsToTheBall(chosen) && gm.IsGameReady) chosen = RunToTheBall();

@@ -55,11 +55,11 @@ void Playernew::Update() {
 
   // No pause or half-time test here: the joystick is dead while play waits,
   // the touch buttons are not.
-  Transform* chosen = ControllablePlayer();
-  if (chosen == transform()) {
+  bool chosen = Controllable();
+  if (chosen) {
     Lead();
     SprintWithBar();
-    chosen = ControllablePlayer();
+    chosen = Controllable();
   }
   // Home while play waits, whichever side kicks off.
   if (RunsToTheBall(chosen)) chosen = RunToTheBall();
@@ -89,15 +89,14 @@ void Playernew::ShowEffect(bool on) {
 // The bar loses 0.015 of its z scale per second of sprint (0.15 for the
 // whole stamina); the effect shows only while this player sprints with the ball.
 void Playernew::SprintWithBar() {
-  Transform* self = transform();
   if (Sprint()) {
     if (GameObject* bar = sprintbar.get()) {
       Vector3 s = bar->transform()->localScale();
       bar->transform()->setLocalScale({s.x, s.y, s.z - kBarShrink * Time::deltaTime()});
     }
-    ShowEffect(moveSpeed > kRunSpeed && sprintStamina > 0 && ControllablePlayer() == self);
+    ShowEffect(moveSpeed > kRunSpeed && sprintStamina > 0 && Controllable());
   } else {
     ShowEffect(false);
   }
-  if (ControllablePlayer() != self || !HasTheBall()) ShowEffect(false);
+  if (!Controllable() || !HasTheBall()) ShowEffect(false);
 }

@@ -1,5 +1,8 @@
 // The human side's election on its own: the nearest listed player, the
-// first listed on a tie, and an unlisted asker standing first in line.
+// first listed on a tie, and an unlisted asker standing first in line; and
+// the yes-or-no form every player asks, which must agree with it.
+#include <limits>
+#include <string>
 #include <vector>
 
 #include "GameRuntime.h"
@@ -9,6 +12,8 @@
 
 namespace {
 using namespace platform;
+
+constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 
 class NearestToBallTest : public gametest::GameFixture {};
 
@@ -29,6 +34,10 @@ TEST_F(NearestToBallTest, NamesTheNearest) {
       {"an unlisted asker on a tie comes first", {{5, 0, 0}, {2, 0, 0}}, {0, 0, -2}, -1, -1, -1},
       {"an unlisted asker farther", {{5, 0, 0}, {2, 0, 0}}, {3, 0, 0}, -1, -1, 1},
       {"a destroyed one is passed over", {{5, 0, 0}, {1, 0, 0}, {2, 0, 0}}, {}, 0, 1, 2},
+      {"a tie after the asker: the asker", {{0, 0, 3}, {2, 0, 0}, {0, 0, 2}}, {}, 1, -1, 1},
+      {"the first one nowhere: nobody beats it", {{kNaN, 0, 0}, {2, 0, 0}, {1, 0, 0}}, {}, 1, -1, 0},
+      {"a later one nowhere is passed over", {{3, 0, 0}, {kNaN, 0, 0}, {1, 0, 0}}, {}, 0, -1, 2},
+      {"the asker nowhere, listed first", {{kNaN, 0, 0}, {2, 0, 0}}, {}, 0, -1, 0},
   };
   for (const NearestCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -37,7 +46,7 @@ TEST_F(NearestToBallTest, NamesTheNearest) {
     std::vector<Transform*> listed;
     std::vector<Ref<Transform>> refs;
     for (const Vector3& at : c.listed) {
-      Transform* t = CreateObject("Listed")->transform();
+      Transform* t = CreateObject("Listed" + std::to_string(listed.size()))->transform();
       t->setPosition(at);
       listed.push_back(t);
       refs.emplace_back(t);
@@ -51,6 +60,12 @@ TEST_F(NearestToBallTest, NamesTheNearest) {
     }
     Transform* expected = c.expected < 0 ? outsider : listed[c.expected];
     EXPECT_EQ(NearestToBall(asker, ball, refs), expected);
+    // Whoever asks whether it is the one, listed or not, hears the same answer.
+    std::vector<Transform*> askers = {outsider};
+    for (int i = 0; i < static_cast<int>(listed.size()); ++i)
+      if (i != c.gone) askers.push_back(listed[i]);
+    for (Transform* a : askers)
+      EXPECT_EQ(IsNearestToBall(a, ball, refs), NearestToBall(a, ball, refs) == a) << a->gameObject()->name;
     TearDown();
   }
 }
