@@ -120,7 +120,7 @@ long Scene::indexOf(const GameObject* go) {
 
 const std::vector<Scene::Typed>& Scene::typed(const std::type_info& type, void* (*cast)(Component*)) {
   rebuildCaches();
-  auto [it, fresh] = byType_.try_emplace(std::type_index(type));
+  auto [it, fresh] = byType_.try_emplace(&type);
   if (fresh)
     for (Component* c : components_)
       if (void* item = cast(c)) it->second.push_back({c, item});
