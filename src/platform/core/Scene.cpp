@@ -192,9 +192,12 @@ void Scene::dispatch(Hook hook, const Call& call) {
   const unsigned unloads = unloads_;
   for (Component* c : snap.list) {
     if (c->destroyed_ || !c->awoken_ || !ActiveAndEnabled(*c)) continue;
-    EnsureStarted(*c);
-    if (unloads != unloads_) return;
-    if (ActiveAndEnabled(*c)) call(*c);
+    if (!c->started_) {  // its Start may switch it off or load a scene
+      EnsureStarted(*c);
+      if (unloads != unloads_) return;
+      if (!ActiveAndEnabled(*c)) continue;
+    }
+    call(*c);
     if (unloads != unloads_) return;
   }
 }
