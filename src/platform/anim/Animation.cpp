@@ -28,6 +28,7 @@ void Animation::ensureStates() const {
   if (loaded_) return;
   loaded_ = true;
   ++statesVersion_;
+  playingChanged();
   for (const AnimSetRef& ref : clips) {
     auto set = AnimationClips::Get(ref.id);  // a bad set has logged its own error
     if (!set) continue;
@@ -40,6 +41,18 @@ void Animation::ensureStates() const {
       names_.push_back(c->name);
     }
   }
+}
+
+void Animation::knowPlaying() const {
+  if (playingKnown_) return;
+  playingKnown_ = true;
+  playingCount_ = 0;
+  lastPlaying_ = -1;
+  for (size_t i = 0; i < states_.size(); ++i)
+    if (states_[i]->playing_) {
+      ++playingCount_;
+      lastPlaying_ = static_cast<int>(i);
+    }
 }
 
 AnimationState* Animation::find(std::string_view name) const {
@@ -79,6 +92,7 @@ void Animation::AddClip(std::shared_ptr<const AnimationClip> c) {
   names_.push_back(s->bound_.clip->name);
   states_.push_back(std::move(s));
   ++statesVersion_;
+  playingChanged();
 }
 
 void Animation::AddClip(const std::string& name, float length, WrapMode wrap) {
@@ -102,6 +116,7 @@ bool Animation::report(std::string_view name) {
 }
 
 void Animation::start(AnimationState& s) {
+  if (!s.playing_) playingChanged();
   s.playing_ = true;
   s.time_ = 0;
   s.held_ = false;
@@ -114,11 +129,16 @@ void Animation::Start() {
 bool Animation::Play(std::string_view name) {
   AnimationState* s = state(name);
   if (!s) return report(name);
-  for (auto& other : states_)
-    if (other.get() != s && other->playing_) {
-      other->playing_ = false;
-      other->time_ = 0;
-    }
+  // Game code plays its current clip again every frame: then nothing else plays.
+  knowPlaying();
+  const bool aloneAlready = playingCount_ == 1 && states_[lastPlaying_].get() == s;
+  if (!aloneAlready)
+    for (auto& other : states_)
+      if (other.get() != s && other->playing_) {
+        playingChanged();
+        other->playing_ = false;
+        other->time_ = 0;
+      }
   queue_.clear();
   endedShown_ = nullptr;
   if (!s->playing_) start(*s);
@@ -144,10 +164,12 @@ bool Animation::IsPlaying(std::string_view name) const {
 
 bool Animation::isPlaying() const {
   ensureStates();
-  return std::any_of(states_.begin(), states_.end(), [](auto& s) { return s->playing_; });
+  knowPlaying();
+  return playingCount_ > 0;
 }
 
 void Animation::Stop() {
+  playingChanged();
   for (auto& s : states_) {
     s->playing_ = false;
     s->time_ = 0;
@@ -160,36 +182,44 @@ void Animation::Stop() {
 void Animation::Stop(std::string_view name) {
   AnimationState* s = state(name);
   if (!s) return;
+  if (s->playing_) playingChanged();
   s->playing_ = false;
   s->time_ = 0;
   s->held_ = false;
   std::erase(queue_, s);
 }
 
+void Animation::advance(AnimationState& s, float dt) {
+  if (s.held_) {  // written this frame: shown where it was put
+    s.held_ = false;
+    return;
+  }
+  s.time_ += dt * s.speed;
+  float len = s.length();
+  switch (s.wrapMode) {
+    case WrapMode::Loop: break;
+    case WrapMode::Clamp: s.time_ = Clamp(s.time_, 0, len); break;
+    case WrapMode::Once:
+      if (s.time_ >= len || s.time_ < 0) {
+        // It reads as stopped and rewound at once; this frame still shows its last pose.
+        endedAt_ = s.time_ < 0 ? 0 : len;
+        playingChanged();
+        s.playing_ = false;
+        s.time_ = 0;
+        endedShown_ = &s;
+      }
+      break;
+  }
+}
+
 void Animation::AdvanceClips(float dt) {
   endedShown_ = nullptr;
-  for (auto& sp : states_) {
-    AnimationState& s = *sp;
-    if (!s.playing_) continue;
-    if (s.held_) {  // written this frame: shown where it was put
-      s.held_ = false;
-      continue;
-    }
-    s.time_ += dt * s.speed;
-    float len = s.length();
-    switch (s.wrapMode) {
-      case WrapMode::Loop: break;
-      case WrapMode::Clamp: s.time_ = Clamp(s.time_, 0, len); break;
-      case WrapMode::Once:
-        if (s.time_ >= len || s.time_ < 0) {
-          // It reads as stopped and rewound at once; this frame still shows its last pose.
-          endedAt_ = s.time_ < 0 ? 0 : len;
-          s.playing_ = false;
-          s.time_ = 0;
-          endedShown_ = &s;
-        }
-        break;
-    }
+  knowPlaying();
+  if (playingCount_ == 1) {
+    advance(*states_[lastPlaying_], dt);
+  } else if (playingCount_ > 1) {
+    for (auto& sp : states_)
+      if (sp->playing_) advance(*sp, dt);
   }
   if (!queue_.empty() && !isPlaying()) {
     AnimationState* next = queue_.front();
@@ -199,10 +229,8 @@ void Animation::AdvanceClips(float dt) {
 }
 
 AnimationState* Animation::shown() const {
-  AnimationState* s = nullptr;
-  for (auto& st : states_)
-    if (st->playing_) s = st.get();
-  return s ? s : endedShown_;
+  knowPlaying();
+  return lastPlaying_ >= 0 ? states_[lastPlaying_].get() : endedShown_;
 }
 
 void Animation::ApplyPose() {
@@ -214,9 +242,8 @@ void Animation::ApplyPose() {
 
 // What shown() picks, found by its index in one walk (the replay asks every frame).
 int Animation::shownClip(float* clipTime) const {
-  int index = -1;
-  for (size_t i = 0; i < states_.size(); ++i)
-    if (states_[i]->playing_) index = static_cast<int>(i);
+  knowPlaying();
+  int index = lastPlaying_;
   if (index < 0 && endedShown_)
     for (size_t i = 0; i < states_.size(); ++i)
       if (states_[i].get() == endedShown_) index = static_cast<int>(i);

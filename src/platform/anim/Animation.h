@@ -109,6 +109,9 @@ class Animation final : public Animated {
  private:
   AnimationState* shown() const;
   void ensureStates() const;
+  void knowPlaying() const;
+  void playingChanged() const { playingKnown_ = false; }
+  void advance(AnimationState& s, float dt);
   AnimationState* find(std::string_view name) const;
   bool report(std::string_view name);
   void start(AnimationState& s);
@@ -118,6 +121,11 @@ class Animation final : public Animated {
   mutable std::vector<std::string_view> names_;
   mutable bool loaded_ = false;
   mutable unsigned statesVersion_ = 0;
+  // Which states play, worked out again only after a start or a stop: the
+  // advance, the pose and the replay ask every frame, and one clip plays at a time.
+  mutable bool playingKnown_ = false;
+  mutable int playingCount_ = 0;
+  mutable int lastPlaying_ = -1;  // the index of the last playing state, -1 for none
   std::deque<AnimationState*> queue_;
   std::set<std::string, std::less<>> reported_;
   AnimationState* endedShown_ = nullptr;  // a once clip that ended this frame shows its last pose

@@ -120,7 +120,7 @@ long Scene::indexOf(const GameObject* go) {
 
 const std::vector<Scene::Typed>& Scene::typed(const std::type_info& type, void* (*cast)(Component*)) {
   rebuildCaches();
-  auto [it, fresh] = byType_.try_emplace(std::type_index(type));
+  auto [it, fresh] = byType_.try_emplace(&type);
   if (fresh)
     for (Component* c : components_)
       if (void* item = cast(c)) it->second.push_back({c, item});
@@ -192,9 +192,12 @@ void Scene::dispatch(Hook hook, const Call& call) {
   const unsigned unloads = unloads_;
   for (Component* c : snap.list) {
     if (c->destroyed_ || !c->awoken_ || !ActiveAndEnabled(*c)) continue;
-    EnsureStarted(*c);
-    if (unloads != unloads_) return;
-    if (ActiveAndEnabled(*c)) call(*c);
+    if (!c->started_) {  // its Start may switch it off or load a scene
+      EnsureStarted(*c);
+      if (unloads != unloads_) return;
+      if (!ActiveAndEnabled(*c)) continue;
+    }
+    call(*c);
     if (unloads != unloads_) return;
   }
 }

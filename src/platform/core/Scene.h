@@ -4,7 +4,7 @@
 #include <memory>
 #include <span>
 #include <string>
-#include <typeindex>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -119,7 +119,9 @@ class Scene {
   std::vector<Component*> unstarted_;
   bool unstartedChanged_ = true;  // rebuilt since startPending last looked
   unsigned startsCheckedAt_ = 0;  // Component::switchedOn() when it last looked
-  std::unordered_map<std::type_index, std::vector<Typed>> byType_;
+  // By the type_info's address: one program has one per class (GetComponent
+  // relies on it too), and a type_index would hash the class's name on every ask.
+  std::unordered_map<const std::type_info*, std::vector<Typed>> byType_;
   // Every object of each tag, active or not, in scene order. Tags are set
   // before an object joins the scene; the index is rebuilt when objects come or go.
   std::unordered_map<std::string, std::vector<GameObject*>> byTag_;

@@ -160,13 +160,17 @@ void DrawText(const Placed& p, const std::string& text, int fontSize, Color colo
   c.bold = bold;
 }
 
+// `kind` is a literal: its address tells it from the kind the record held.
 GuiPass::Record& Note(PassState& s, const char* kind, Rect rect, const Placed& p, std::string_view texture,
                       std::string_view text) {
   static GuiPass::Record overflow;
   auto& recs = s.records;
   if (recs.size() >= kMaxRecords) return overflow = {};
   GuiPass::Record& r = recs.reuse();  // every field set here: a frame like the last writes no string
-  ui::Assign(r.kind, kind);
+  if (r.kindFrom != kind) {
+    ui::Assign(r.kind, kind);
+    r.kindFrom = kind;
+  }
   r.rect = rect;
   ui::Assign(r.texture, texture);
   ui::Assign(r.text, text);
@@ -392,6 +396,7 @@ const ui::KeptList<Record>& Records() { return P().records; }
 
 void Record::renew() {
   kind.clear();
+  kindFrom = nullptr;
   rect = {};
   texture.clear();
   text.clear();

@@ -82,6 +82,8 @@ struct Record {
   Rect clip;
   Color color;
   bool pressed = false;  // a Button that returned true
+  // The literal `kind` was last copied from: the same one again needs no compare.
+  const char* kindFrom = nullptr;
 
   void renew();  // back to the defaults, keeping the room of the strings
 };

@@ -11,9 +11,10 @@
 
 namespace platform::ui {
 
-// Sets a kept string, writing only when it changed.
+// Sets a kept string, writing only when it changed. Compared as views: the
+// sizes first, so two empty strings cost no memcmp.
 inline void Assign(std::string& to, std::string_view from) {
-  if (to != from) to.assign(from);
+  if (std::string_view(to) != from) to.assign(from);
 }
 
 template <class T>

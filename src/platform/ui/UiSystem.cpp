@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <deque>
 #include <map>
 
 #include "platform/core/EngineContext.h"
@@ -180,16 +179,16 @@ void DrawCanvasObject(DrawList& dl, std::vector<Hit>& hits, GameObject* go, Rect
       TextCmd(dl, r, txt->text, Scaled(txt->fontSize), txt->color, txt->alignment, txt->wrap, txt->bold, "canvas");
     }
   }
-  // Children may be reordered by what they call; walk a copy, one kept for
-  // each depth of the walk.
-  static std::deque<std::vector<Transform*>> copies;  // a deque: growing keeps the outer copies in place
-  static size_t depth = 0;
-  if (depth == copies.size()) copies.emplace_back();
-  std::vector<Transform*>& children = copies[depth];
-  children = go->transform()->children();
-  ++depth;
-  for (Transform* child : children) DrawCanvasObject(dl, hits, child->gameObject(), units);
-  --depth;
+  // Children may be reordered by what they call; walk a copy. The copies of
+  // the whole walk share one kept list, each depth's after its parent's, read
+  // by index as deeper ones grow it.
+  static std::vector<Transform*> copies;
+  const size_t from = copies.size();
+  const auto& children = go->transform()->children();
+  copies.insert(copies.end(), children.begin(), children.end());
+  const size_t to = copies.size();
+  for (size_t i = from; i < to; ++i) DrawCanvasObject(dl, hits, copies[i]->gameObject(), units);
+  copies.resize(from);
 }
 
 void DrawCanvases(DrawList& dl, std::vector<Hit>& hits) {

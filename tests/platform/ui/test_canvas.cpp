@@ -1,6 +1,8 @@
 // Retained UI: canvas layout at several screen sizes, buttons and their calls.
 #include "platform/ui/Canvas.h"
 
+#include <map>
+
 #include "platform/core/Assets.h"
 #include "platform/core/Registry.h"
 #include "platform/core/SceneLoader.h"
@@ -107,6 +109,31 @@ TEST_F(CanvasTest, DrawsInHierarchyOrderAndHidesSwitchedOffPanels) {
   panel->gameObject()->SetActive(false);
   Frame();
   EXPECT_TRUE(ui::CurrentDrawList().commands.empty());
+}
+
+// Depth first, each object's children in order, a subtree done before the next
+// sibling: deeper levels must not disturb the walk of the levels above.
+TEST_F(CanvasTest, NestedPanelsDrawDepthFirstInChildOrder) {
+  struct Node {
+    const char* name;
+    const char* parent;  // "" the canvas
+  };
+  const Node tree[] = {{"a", ""},    {"a1", "a"},   {"a1x", "a1"}, {"a1y", "a1"}, {"a2", "a"},
+                       {"a2x", "a2"}, {"b", ""},    {"b1", "b"},   {"c", ""}};
+  std::map<std::string, GameObject*> made;
+  for (const Node& n : tree) {
+    GameObject* parent = *n.parent ? made.at(n.parent) : nullptr;
+    GameObject* go = Element(n.name, parent)->gameObject();
+    go->AddComponent<ui::Image>()->texture.id = n.name;
+    made[n.name] = go;
+  }
+  const std::vector<std::string> expected = {"a", "a1", "a1x", "a1y", "a2", "a2x", "b", "b1", "c"};
+  for (int frame = 0; frame < 2; ++frame) {  // the second walk reuses the kept copies
+    Frame();
+    std::vector<std::string> drawn;
+    for (auto& c : ui::CurrentDrawList().commands) drawn.push_back(c.texture);
+    EXPECT_EQ(drawn, expected) << "frame " << frame;
+  }
 }
 
 class CanvasButtonTest : public CanvasTest {

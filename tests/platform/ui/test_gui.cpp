@@ -227,6 +227,43 @@ TEST_F(GuiTest, RecordsGoToTheDump) {
   EXPECT_TRUE(DumpSections::Write("gui").empty());
 }
 
+// Records are kept from frame to frame and only rewritten where they differ:
+// each frame's list must still read as if made fresh, whatever stood in its
+// slots the frame before.
+TEST_F(GuiTest, KeptRecordsReadAsThisFrameDrewThem) {
+  struct Call {
+    const char* kind;  // "DrawTexture", "Label", "Box"
+    const char* texture;
+    const char* text;
+  };
+  const std::vector<std::vector<Call>> frames = {
+      {{"DrawTexture", "flag", ""}, {"Label", "", "1ST HALF"}, {"Box", "", "PAUSE"}},
+      {{"Label", "", "2ND HALF"}, {"DrawTexture", "flag", ""}, {"DrawTexture", "", ""}},
+      {{"DrawTexture", "dot", ""}, {"DrawTexture", "dot", ""}},
+      {{"Box", "", ""}, {"Label", "", "1ST HALF"}, {"DrawTexture", "flag", ""}, {"Label", "", "GOAL"}},
+  };
+  size_t frame = 0;
+  Probe([&] {
+    for (const Call& c : frames[frame]) {
+      const std::string kind = c.kind;
+      if (kind == "DrawTexture") GUI::DrawTexture({1, 2, 3, 4}, TextureRef{c.texture});
+      else if (kind == "Label") GUI::Label({1, 2, 3, 4}, c.text);
+      else GUI::Box({1, 2, 3, 4}, c.text);
+    }
+  });
+  for (frame = 0; frame < frames.size(); ++frame) {
+    SCOPED_TRACE("frame " + std::to_string(frame));
+    Frame();
+    const auto& records = GuiPass::Records();
+    ASSERT_EQ(records.size(), frames[frame].size());
+    for (size_t i = 0; i < records.size(); ++i) {
+      EXPECT_EQ(records[i].kind, frames[frame][i].kind) << i;
+      EXPECT_EQ(records[i].texture, frames[frame][i].texture) << i;
+      EXPECT_EQ(records[i].text, frames[frame][i].text) << i;
+    }
+  }
+}
+
 TEST_F(GuiTest, StrayEndGroupIsLoggedNotFatal) {
   Probe([] { GUI::EndGroup(); });
   Frame();
