@@ -17,6 +17,8 @@
 #include <unistd.h>
 #include <epoxy/gl.h>
 
+#include <glm/gtc/matrix_transform.hpp>
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -30,6 +32,7 @@
 #include <vector>
 
 #include "content/Crowd.h"
+#include "content/MeshBuilder.h"
 #include "platform/anim/Animation.h"
 #include "platform/app/App.h"
 #include "platform/app/Window.h"
@@ -66,38 +69,57 @@ MeshRenderer* Part(const char* name, Transform* parent, const char* mesh, Vector
   return r;
 }
 
-// The figures' round parts, tessellated as finely as the player model's
-// (8 segments round a limb, 6 rings of 10 on a head), not as the primitives'.
+// The figures' parts, each its own mesh made at its size and shared by every
+// figure, as the player model's are (round parts tessellated as finely: 8
+// segments round a limb, 6 rings of 10 on a head), so the renderers are not
+// scaled and the renderer may batch them as it batches the players'.
+struct PartShape {
+  const char* id;
+  MeshData shape;
+  Vector3 size;
+};
 void FigureMeshes() {
-  Meshes::Add("bench_round", Primitives::Sphere(0.5f, 6, 10));
-  Meshes::Add("bench_limb", Primitives::Capsule(0.5f, 2, 4, 8));
+  const MeshData box = Primitives::Box(), round = Primitives::Sphere(0.5f, 6, 10), limb = Primitives::Capsule(0.5f, 2, 4, 8);
+  const PartShape parts[] = {
+      {"bench_torso", box, {0.42f, 0.6f, 0.24f}},     {"bench_hips", box, {0.38f, 0.2f, 0.22f}},
+      {"bench_skull", round, {0.24f, 0.27f, 0.25f}},  {"bench_upper_arm", limb, {0.1f, 0.16f, 0.1f}},
+      {"bench_lower_arm", limb, {0.09f, 0.14f, 0.09f}}, {"bench_hand", round, Vector3(0.09f)},
+      {"bench_upper_leg", limb, {0.14f, 0.2f, 0.14f}}, {"bench_lower_leg", limb, {0.11f, 0.2f, 0.11f}},
+      {"bench_foot", box, {0.1f, 0.07f, 0.24f}},
+  };
+  for (const PartShape& p : parts) {
+    content::MeshBuilder b;
+    b.append(p.shape, glm::scale(glm::mat4(1), p.size));
+    Meshes::Add(p.id, std::move(b.mesh));
+  }
 }
 
 // 15 bones with their own meshes, like the player model; the test clip turns
 // Body, Head and both arms.
 void Figure(int index, Vector3 at, Color kit) {
   const Color skin{0.88f, 0.68f, 0.52f, 1}, shorts{0.95f, 0.95f, 0.95f, 1}, boot{0.1f, 0.1f, 0.1f, 1};
+  const Vector3 one(1);
   GameObject* root = CreateObject("Player" + std::to_string(index));
   root->transform()->setPosition(at);
   root->transform()->setEulerAngles({0, 37.0f * index, 0});
   Transform* body = CreateObject("Body", root->transform())->transform();
   body->setLocalPosition({0, 0.95f, 0});
-  Part("Torso", body, "box", {0, 0.3f, 0}, {0.42f, 0.6f, 0.24f}, kit);
-  Part("Hips", body, "box", {0, -0.05f, 0}, {0.38f, 0.2f, 0.22f}, shorts);
+  Part("Torso", body, "bench_torso", {0, 0.3f, 0}, one, kit);
+  Part("Hips", body, "bench_hips", {0, -0.05f, 0}, one, shorts);
   Transform* head = CreateObject("Head", body)->transform();
   head->setLocalPosition({0, 0.78f, 0});
-  Part("Skull", head, "bench_round", {0, 0, 0}, {0.24f, 0.27f, 0.25f}, skin);
+  Part("Skull", head, "bench_skull", {0, 0, 0}, one, skin);
   for (int s = -1; s <= 1; s += 2) {
     Transform* arm = CreateObject(s < 0 ? "ArmL" : "ArmR", body)->transform();
     arm->setLocalPosition({0.27f * s, 0.55f, 0});
-    Part("UpperArm", arm, "bench_limb", {0, -0.15f, 0}, {0.1f, 0.16f, 0.1f}, kit);
-    Part("LowerArm", arm, "bench_limb", {0, -0.42f, 0}, {0.09f, 0.14f, 0.09f}, skin);
-    Part("Hand", arm, "bench_round", {0, -0.6f, 0}, {0.09f, 0.09f, 0.09f}, skin);
+    Part("UpperArm", arm, "bench_upper_arm", {0, -0.15f, 0}, one, kit);
+    Part("LowerArm", arm, "bench_lower_arm", {0, -0.42f, 0}, one, skin);
+    Part("Hand", arm, "bench_hand", {0, -0.6f, 0}, one, skin);
     Transform* leg = CreateObject(s < 0 ? "LegL" : "LegR", body)->transform();
     leg->setLocalPosition({0.11f * s, -0.12f, 0});
-    Part("UpperLeg", leg, "bench_limb", {0, -0.2f, 0}, {0.14f, 0.2f, 0.14f}, shorts);
-    Part("LowerLeg", leg, "bench_limb", {0, -0.55f, 0}, {0.11f, 0.2f, 0.11f}, kit);
-    Part("Foot", leg, "box", {0, -0.8f, 0.05f}, {0.1f, 0.07f, 0.24f}, boot);
+    Part("UpperLeg", leg, "bench_upper_leg", {0, -0.2f, 0}, one, shorts);
+    Part("LowerLeg", leg, "bench_lower_leg", {0, -0.55f, 0}, one, kit);
+    Part("Foot", leg, "bench_foot", {0, -0.8f, 0.05f}, one, boot);
   }
   root->AddComponent<BlobShadow>();
   auto* anim = root->AddComponent<Animation>();
@@ -331,6 +353,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "bench_render: %s\n", error.c_str());
     return 1;
   }
+  // BENCH_RENDER_UNBATCHED=1: a call per renderer, for a before/after in one binary.
+  const bool batched = !std::getenv("BENCH_RENDER_UNBATCHED");
+  Renderer::Current()->SetBatching(batched);
 
   GameObject* sun = CreateObject("Sun");
   sun->transform()->setEulerAngles({50, 30, 0});
@@ -416,8 +441,8 @@ int main(int argc, char** argv) {
   std::printf("bench_render: %ld cpus, load %.1f (shared machine: figures vary with load)\n",
               sysconf(_SC_NPROCESSORS_ONLN), load[0]);
   std::printf("  renderer: %s\n", reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
-  std::printf("  scene: 25 figures x 15 parts, pitch 110 x 75, 2 goals, %d crowd figures; %d draw calls, %ld triangles\n",
-              crowd, stats.drawCalls, stats.triangles);
+  std::printf("  scene: 25 figures x 15 parts, pitch 110 x 75, 2 goals, %d crowd figures; %d draw calls (%s), %ld triangles\n",
+              crowd, stats.drawCalls, batched ? "batched" : "unbatched", stats.triangles);
   Row(Fmt("following the ball, %.0f frames at 1280x720", frames), Fmt("%.1f fps", 1000.0 * followed.size() / total));
   Row("  frame time", Times(followed), Fmt("p99 <= %.1f ms", kTargetP99Ms), Percentile(followed, 0.99) <= kTargetP99Ms);
   Row(Fmt("crowd close up (%.0f draw calls, %.0f instances)", closeStats.drawCalls, closeStats.instances), Times(close),
