@@ -3,9 +3,9 @@
 // every frame, as when the ball bulges it), 5,000 instanced crowd figures on
 // four stands, blob shadows and a follow camera on a moving ball.
 // The same scene again with the camera close to a stand, where the crowd
-// fills the screen. Then the game itself: its menu stadium's frame times,
-// and the time from start to the first frame of the main menu and of the
-// match with an empty shader cache (a fresh machine) and a warm one.
+// fills the screen. Then the game itself: its menu's and a quick match's
+// frame times, and the time from start to the first frame of the main menu
+// and of the match with an empty shader cache (a fresh machine) and a warm one.
 // Run it from a Release build under a display (scripts/with-display gives
 // Xvfb with Mesa's software renderer); each figure is printed beside its target.
 // BENCH_RENDER_SCENE_ONLY=1 stops after the synthetic scene (a quick look).
@@ -231,23 +231,30 @@ std::string Times(const std::vector<double>& ms) {
 }
 
 // The game in this process, windowed: its own main loop with a timer on every
-// frame shown. Writes the frame periods (ms) to REPORT, one a line.
-std::vector<double> gPeriods;
+// frame shown. Writes each frame's period (ms) and draw calls to REPORT, one a line.
+struct Shown {
+  double ms;
+  int drawCalls;
+};
+std::vector<Shown> gShown;
 int GameChild(int argc, char** argv) {
   const std::string report = argv[2];
   std::vector<char*> args = {argv[0]};
   for (int i = 3; i < argc; ++i) args.push_back(argv[i]);
   args.push_back(nullptr);
   static std::chrono::steady_clock::time_point last{};
+  static const bool batched = !std::getenv("BENCH_RENDER_UNBATCHED");
   RegisterBeforePresent([] {
     auto now = std::chrono::steady_clock::now();
+    Renderer* r = Renderer::Current();
+    if (r) r->SetBatching(batched);  // from the second frame on
     if (last != std::chrono::steady_clock::time_point{})
-      gPeriods.push_back(std::chrono::duration<double, std::milli>(now - last).count());
+      gShown.push_back({std::chrono::duration<double, std::milli>(now - last).count(), r ? r->stats().drawCalls : 0});
     last = now;
   });
   int code = RunApp(static_cast<int>(args.size()) - 1, args.data());
   std::ofstream out(report);
-  for (double ms : gPeriods) out << ms << "\n";
+  for (const Shown& s : gShown) out << s.ms << " " << s.drawCalls << "\n";
   return code;
 }
 
@@ -310,21 +317,28 @@ void StartFigure(const fs::path& work, const char* scene, bool empty, double tar
 }
 
 // A scene of the game, windowed at 1280x720: frame periods after the first second.
-void GameScene(const fs::path& work, const char* scene, int frames) {
+void GameScene(const fs::path& work, const char* scene, int frames, const std::vector<std::string>& extra = {}) {
   const fs::path report = work / "periods.txt";
-  Spawned r = Spawn(SelfExe(), {"--game", report.string(), "--scene", scene, "--frames", std::to_string(frames + 60),
-                               "--seed", "1", "--data-dir", (work / "data").string()},
-                    {"SDL_AUDIODRIVER=dummy"});
+  std::vector<std::string> args = {"--game", report.string(), "--scene", scene, "--frames", std::to_string(frames + 60),
+                                   "--seed", "1", "--data-dir", (work / "data").string()};
+  args.insert(args.end(), extra.begin(), extra.end());
+  Spawned r = Spawn(SelfExe(), args, {"SDL_AUDIODRIVER=dummy"});
   std::vector<double> ms;
+  int mostCalls = 0;
   std::ifstream in(report);
-  for (double v; in >> v;) ms.push_back(v);
+  for (double v; in >> v;) {
+    ms.push_back(v);
+    int calls = 0;
+    in >> calls;
+    if (ms.size() > 59) mostCalls = std::max(mostCalls, calls);
+  }
   if (r.exit != 0 || ms.size() < 70) {
     Row(std::string("game ") + scene, Fmt("the run failed (exit %.0f)", r.exit));
     return;
   }
   ms.erase(ms.begin(), ms.begin() + 59);
-  Row(std::string("game ") + scene + ", 1280x720", Times(ms), Fmt("p99 <= %.1f ms", kTargetP99Ms),
-      Percentile(ms, 0.99) <= kTargetP99Ms);
+  Row(std::string("game ") + scene + Fmt(", 1280x720 (up to %.0f draw calls)", mostCalls), Times(ms),
+      Fmt("p99 <= %.1f ms", kTargetP99Ms), Percentile(ms, 0.99) <= kTargetP99Ms);
 }
 
 }  // namespace
@@ -456,6 +470,8 @@ int main(int argc, char** argv) {
   // The game itself, each run a fresh process.
   const fs::path work = fs::temp_directory_path() / ("bench-render-" + std::to_string(getpid()));
   GameScene(work, "MainMenu", frames);
+  // A quick match from its kick-off, the bot playing: every figure on the pitch.
+  GameScene(work, "MatchScene", frames, {"--set", "GameManager.isQuickMatch=true", "--autoplay"});
   StartFigure(work, "MainMenu", true, kTargetMenuStartMs, 3);
   StartFigure(work, "MatchScene", true, kTargetMatchStartMs, 3);
   StartFigure(work, "MainMenu", false, 0, 3);
