@@ -74,6 +74,7 @@ struct Item {
   Mesh* mesh;
   glm::mat4 model;
   float distance;
+  float radius;  // of its bounding sphere in the world
 };
 struct InstancedItem {
   InstancedMeshRenderer* renderer;
@@ -132,6 +133,7 @@ struct Renderer::Impl {
   unsigned shadowVersion = 0;
 
   std::vector<Item> opaque, transparent;
+  std::vector<Item> around;  // opaque ones whose bounds hold the eye: sky, ground, stands
   bool batching = true;
   DrawBatches batcher;
   std::vector<BatchEntry> batchEntries;
@@ -498,6 +500,7 @@ void Renderer::RenderScene(int width, int height) {
   Lighting light = CurrentLighting();
 
   d.opaque.clear();
+  d.around.clear();
   d.transparent.clear();
   d.instOpaque.clear();
   d.instTransparent.clear();
@@ -514,8 +517,9 @@ void Renderer::RenderScene(int width, int height) {
       d.stats.culled++;
       continue;
     }
-    Item it{r, m, model, glm::length(centre - eye)};
-    (r->material.alpha == AlphaMode::Transparent ? d.transparent : d.opaque).push_back(it);
+    Item it{r, m, model, glm::length(centre - eye), b.radius * MaxScale(model)};
+    if (r->material.alpha == AlphaMode::Transparent) d.transparent.push_back(it);
+    else (it.distance < it.radius ? d.around : d.opaque).push_back(it);
   }
   for (InstancedMeshRenderer* ir : scene.FindObjectsOfType<InstancedMeshRenderer>()) {
     Mesh* m = ir->enabled() ? ir->sharedMesh() : nullptr;
@@ -539,6 +543,11 @@ void Renderer::RenderScene(int width, int height) {
   d.bound = 0;  // another pass (the UI) may have bound its own program since
   d.drawOpaque();
   for (const InstancedItem& it : d.instOpaque) d.draw(it, frustum);
+  // What surrounds the eye goes last, smallest first, the sky after the ground
+  // and the stands: drawn early it would be shaded over the whole screen and
+  // then covered; last, the depth test turns away the pixels already drawn.
+  std::stable_sort(d.around.begin(), d.around.end(), [](const Item& a, const Item& b) { return a.radius < b.radius; });
+  for (const Item& it : d.around) d.draw(it);
   d.drawShadows();
 
   if (!d.transparent.empty() || !d.instTransparent.empty()) {

@@ -1,8 +1,8 @@
 #pragma once
 // The GL renderer: draws the scene from Camera::Current() into the current
 // framebuffer (opaque meshes near to far, those sharing a mesh and material
-// batched into one instanced call, instanced meshes, blob shadows, then
-// transparent surfaces far to near) and reads the result back for screenshots.
+// batched into one instanced call, instanced meshes, the opaque meshes round
+// the eye such as the sky, blob shadows, then transparent surfaces far to near) and reads the result back for screenshots.
 // Needs a current OpenGL 3.3 core (or ES 3.0) context; headless runs make none.
 #include <memory>
 #include <string>
