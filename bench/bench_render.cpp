@@ -3,9 +3,9 @@
 // every frame, as when the ball bulges it), 5,000 instanced crowd figures on
 // four stands, blob shadows and a follow camera on a moving ball.
 // The same scene again with the camera close to a stand, where the crowd
-// fills the screen. Then the game itself: its menu stadium's frame times,
-// and the time from start to the first frame of the main menu and of the
-// match with an empty shader cache (a fresh machine) and a warm one.
+// fills the screen. Then the game itself: its menu's and a quick match's
+// frame times, and the time from start to the first frame of the main menu
+// and of the match with an empty shader cache (a fresh machine) and a warm one.
 // Run it from a Release build under a display (scripts/with-display gives
 // Xvfb with Mesa's software renderer); each figure is printed beside its target.
 // BENCH_RENDER_SCENE_ONLY=1 stops after the synthetic scene (a quick look).
@@ -16,6 +16,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 #include <epoxy/gl.h>
+
+#include <glm/gtc/matrix_transform.hpp>
 
 #include <algorithm>
 #include <chrono>
@@ -30,6 +32,7 @@
 #include <vector>
 
 #include "content/Crowd.h"
+#include "content/MeshBuilder.h"
 #include "platform/anim/Animation.h"
 #include "platform/app/App.h"
 #include "platform/app/Window.h"
@@ -66,38 +69,57 @@ MeshRenderer* Part(const char* name, Transform* parent, const char* mesh, Vector
   return r;
 }
 
-// The figures' round parts, tessellated as finely as the player model's
-// (8 segments round a limb, 6 rings of 10 on a head), not as the primitives'.
+// The figures' parts, each its own mesh made at its size and shared by every
+// figure, as the player model's are (round parts tessellated as finely: 8
+// segments round a limb, 6 rings of 10 on a head), so the renderers are not
+// scaled and the renderer may batch them as it batches the players'.
+struct PartShape {
+  const char* id;
+  MeshData shape;
+  Vector3 size;
+};
 void FigureMeshes() {
-  Meshes::Add("bench_round", Primitives::Sphere(0.5f, 6, 10));
-  Meshes::Add("bench_limb", Primitives::Capsule(0.5f, 2, 4, 8));
+  const MeshData box = Primitives::Box(), round = Primitives::Sphere(0.5f, 6, 10), limb = Primitives::Capsule(0.5f, 2, 4, 8);
+  const PartShape parts[] = {
+      {"bench_torso", box, {0.42f, 0.6f, 0.24f}},     {"bench_hips", box, {0.38f, 0.2f, 0.22f}},
+      {"bench_skull", round, {0.24f, 0.27f, 0.25f}},  {"bench_upper_arm", limb, {0.1f, 0.16f, 0.1f}},
+      {"bench_lower_arm", limb, {0.09f, 0.14f, 0.09f}}, {"bench_hand", round, Vector3(0.09f)},
+      {"bench_upper_leg", limb, {0.14f, 0.2f, 0.14f}}, {"bench_lower_leg", limb, {0.11f, 0.2f, 0.11f}},
+      {"bench_foot", box, {0.1f, 0.07f, 0.24f}},
+  };
+  for (const PartShape& p : parts) {
+    content::MeshBuilder b;
+    b.append(p.shape, glm::scale(glm::mat4(1), p.size));
+    Meshes::Add(p.id, std::move(b.mesh));
+  }
 }
 
 // 15 bones with their own meshes, like the player model; the test clip turns
 // Body, Head and both arms.
 void Figure(int index, Vector3 at, Color kit) {
   const Color skin{0.88f, 0.68f, 0.52f, 1}, shorts{0.95f, 0.95f, 0.95f, 1}, boot{0.1f, 0.1f, 0.1f, 1};
+  const Vector3 one(1);
   GameObject* root = CreateObject("Player" + std::to_string(index));
   root->transform()->setPosition(at);
   root->transform()->setEulerAngles({0, 37.0f * index, 0});
   Transform* body = CreateObject("Body", root->transform())->transform();
   body->setLocalPosition({0, 0.95f, 0});
-  Part("Torso", body, "box", {0, 0.3f, 0}, {0.42f, 0.6f, 0.24f}, kit);
-  Part("Hips", body, "box", {0, -0.05f, 0}, {0.38f, 0.2f, 0.22f}, shorts);
+  Part("Torso", body, "bench_torso", {0, 0.3f, 0}, one, kit);
+  Part("Hips", body, "bench_hips", {0, -0.05f, 0}, one, shorts);
   Transform* head = CreateObject("Head", body)->transform();
   head->setLocalPosition({0, 0.78f, 0});
-  Part("Skull", head, "bench_round", {0, 0, 0}, {0.24f, 0.27f, 0.25f}, skin);
+  Part("Skull", head, "bench_skull", {0, 0, 0}, one, skin);
   for (int s = -1; s <= 1; s += 2) {
     Transform* arm = CreateObject(s < 0 ? "ArmL" : "ArmR", body)->transform();
     arm->setLocalPosition({0.27f * s, 0.55f, 0});
-    Part("UpperArm", arm, "bench_limb", {0, -0.15f, 0}, {0.1f, 0.16f, 0.1f}, kit);
-    Part("LowerArm", arm, "bench_limb", {0, -0.42f, 0}, {0.09f, 0.14f, 0.09f}, skin);
-    Part("Hand", arm, "bench_round", {0, -0.6f, 0}, {0.09f, 0.09f, 0.09f}, skin);
+    Part("UpperArm", arm, "bench_upper_arm", {0, -0.15f, 0}, one, kit);
+    Part("LowerArm", arm, "bench_lower_arm", {0, -0.42f, 0}, one, skin);
+    Part("Hand", arm, "bench_hand", {0, -0.6f, 0}, one, skin);
     Transform* leg = CreateObject(s < 0 ? "LegL" : "LegR", body)->transform();
     leg->setLocalPosition({0.11f * s, -0.12f, 0});
-    Part("UpperLeg", leg, "bench_limb", {0, -0.2f, 0}, {0.14f, 0.2f, 0.14f}, shorts);
-    Part("LowerLeg", leg, "bench_limb", {0, -0.55f, 0}, {0.11f, 0.2f, 0.11f}, kit);
-    Part("Foot", leg, "box", {0, -0.8f, 0.05f}, {0.1f, 0.07f, 0.24f}, boot);
+    Part("UpperLeg", leg, "bench_upper_leg", {0, -0.2f, 0}, one, shorts);
+    Part("LowerLeg", leg, "bench_lower_leg", {0, -0.55f, 0}, one, kit);
+    Part("Foot", leg, "bench_foot", {0, -0.8f, 0.05f}, one, boot);
   }
   root->AddComponent<BlobShadow>();
   auto* anim = root->AddComponent<Animation>();
@@ -209,23 +231,30 @@ std::string Times(const std::vector<double>& ms) {
 }
 
 // The game in this process, windowed: its own main loop with a timer on every
-// frame shown. Writes the frame periods (ms) to REPORT, one a line.
-std::vector<double> gPeriods;
+// frame shown. Writes each frame's period (ms) and draw calls to REPORT, one a line.
+struct Shown {
+  double ms;
+  int drawCalls;
+};
+std::vector<Shown> gShown;
 int GameChild(int argc, char** argv) {
   const std::string report = argv[2];
   std::vector<char*> args = {argv[0]};
   for (int i = 3; i < argc; ++i) args.push_back(argv[i]);
   args.push_back(nullptr);
   static std::chrono::steady_clock::time_point last{};
+  static const bool batched = !std::getenv("BENCH_RENDER_UNBATCHED");
   RegisterBeforePresent([] {
     auto now = std::chrono::steady_clock::now();
+    Renderer* r = Renderer::Current();
+    if (r) r->SetBatching(batched);  // from the second frame on
     if (last != std::chrono::steady_clock::time_point{})
-      gPeriods.push_back(std::chrono::duration<double, std::milli>(now - last).count());
+      gShown.push_back({std::chrono::duration<double, std::milli>(now - last).count(), r ? r->stats().drawCalls : 0});
     last = now;
   });
   int code = RunApp(static_cast<int>(args.size()) - 1, args.data());
   std::ofstream out(report);
-  for (double ms : gPeriods) out << ms << "\n";
+  for (const Shown& s : gShown) out << s.ms << " " << s.drawCalls << "\n";
   return code;
 }
 
@@ -288,21 +317,28 @@ void StartFigure(const fs::path& work, const char* scene, bool empty, double tar
 }
 
 // A scene of the game, windowed at 1280x720: frame periods after the first second.
-void GameScene(const fs::path& work, const char* scene, int frames) {
+void GameScene(const fs::path& work, const char* scene, int frames, const std::vector<std::string>& extra = {}) {
   const fs::path report = work / "periods.txt";
-  Spawned r = Spawn(SelfExe(), {"--game", report.string(), "--scene", scene, "--frames", std::to_string(frames + 60),
-                               "--seed", "1", "--data-dir", (work / "data").string()},
-                    {"SDL_AUDIODRIVER=dummy"});
+  std::vector<std::string> args = {"--game", report.string(), "--scene", scene, "--frames", std::to_string(frames + 60),
+                                   "--seed", "1", "--data-dir", (work / "data").string()};
+  args.insert(args.end(), extra.begin(), extra.end());
+  Spawned r = Spawn(SelfExe(), args, {"SDL_AUDIODRIVER=dummy"});
   std::vector<double> ms;
+  int mostCalls = 0;
   std::ifstream in(report);
-  for (double v; in >> v;) ms.push_back(v);
+  for (double v; in >> v;) {
+    ms.push_back(v);
+    int calls = 0;
+    in >> calls;
+    if (ms.size() > 59) mostCalls = std::max(mostCalls, calls);
+  }
   if (r.exit != 0 || ms.size() < 70) {
     Row(std::string("game ") + scene, Fmt("the run failed (exit %.0f)", r.exit));
     return;
   }
   ms.erase(ms.begin(), ms.begin() + 59);
-  Row(std::string("game ") + scene + ", 1280x720", Times(ms), Fmt("p99 <= %.1f ms", kTargetP99Ms),
-      Percentile(ms, 0.99) <= kTargetP99Ms);
+  Row(std::string("game ") + scene + Fmt(", 1280x720 (up to %.0f draw calls)", mostCalls), Times(ms),
+      Fmt("p99 <= %.1f ms", kTargetP99Ms), Percentile(ms, 0.99) <= kTargetP99Ms);
 }
 
 }  // namespace
@@ -331,6 +367,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "bench_render: %s\n", error.c_str());
     return 1;
   }
+  // BENCH_RENDER_UNBATCHED=1: a call per renderer, for a before/after in one binary.
+  const bool batched = !std::getenv("BENCH_RENDER_UNBATCHED");
+  Renderer::Current()->SetBatching(batched);
 
   GameObject* sun = CreateObject("Sun");
   sun->transform()->setEulerAngles({50, 30, 0});
@@ -416,8 +455,8 @@ int main(int argc, char** argv) {
   std::printf("bench_render: %ld cpus, load %.1f (shared machine: figures vary with load)\n",
               sysconf(_SC_NPROCESSORS_ONLN), load[0]);
   std::printf("  renderer: %s\n", reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
-  std::printf("  scene: 25 figures x 15 parts, pitch 110 x 75, 2 goals, %d crowd figures; %d draw calls, %ld triangles\n",
-              crowd, stats.drawCalls, stats.triangles);
+  std::printf("  scene: 25 figures x 15 parts, pitch 110 x 75, 2 goals, %d crowd figures; %d draw calls (%s), %ld triangles\n",
+              crowd, stats.drawCalls, batched ? "batched" : "unbatched", stats.triangles);
   Row(Fmt("following the ball, %.0f frames at 1280x720", frames), Fmt("%.1f fps", 1000.0 * followed.size() / total));
   Row("  frame time", Times(followed), Fmt("p99 <= %.1f ms", kTargetP99Ms), Percentile(followed, 0.99) <= kTargetP99Ms);
   Row(Fmt("crowd close up (%.0f draw calls, %.0f instances)", closeStats.drawCalls, closeStats.instances), Times(close),
@@ -431,6 +470,8 @@ int main(int argc, char** argv) {
   // The game itself, each run a fresh process.
   const fs::path work = fs::temp_directory_path() / ("bench-render-" + std::to_string(getpid()));
   GameScene(work, "MainMenu", frames);
+  // A quick match from its kick-off, the bot playing: every figure on the pitch.
+  GameScene(work, "MatchScene", frames, {"--set", "GameManager.isQuickMatch=true", "--autoplay"});
   StartFigure(work, "MainMenu", true, kTargetMenuStartMs, 3);
   StartFigure(work, "MatchScene", true, kTargetMatchStartMs, 3);
   StartFigure(work, "MainMenu", false, 0, 3);

@@ -74,14 +74,15 @@ size_t CrowdCount(const std::vector<CrowdSectionPlan>& sections) {
 
 MeshData BuildCrowdFigure() {
   // Thousands are drawn at once, so each has as few vertices as it can: the
-  // arms are one block with the chest, and faces that the seat, the chest
-  // or the neck always cover are left out.
+  // arms are one block with the chest, faces that the seat, the chest or the
+  // neck always cover are left out, and so are the backs, which face away
+  // from the pitch and every camera on it (culled, they cost their vertices).
   MeshBuilder b;
   const Color white = Rgb(255, 255, 255), legs = Rgb(70, 70, 80), skin = Rgb(225, 185, 150);
   const Quaternion upright(1, 0, 0, 0);
-  b.box({0, 0.25f, 0}, {0.34f, 0.5f, 0.22f}, legs, upright, kAllFaces & ~(kFaceTop | kFaceBottom));
-  b.box({0, 0.78f, 0}, {0.62f, 0.56f, 0.26f}, white);
-  b.box({0, 1.2f, 0.01f}, {0.2f, 0.24f, 0.22f}, skin, upright, kAllFaces & ~kFaceBottom);
+  b.box({0, 0.25f, 0}, {0.34f, 0.5f, 0.22f}, legs, upright, kAllFaces & ~(kFaceTop | kFaceBottom | kFaceMinusZ));
+  b.box({0, 0.78f, 0}, {0.62f, 0.56f, 0.26f}, white, upright, kAllFaces & ~kFaceMinusZ);
+  b.box({0, 1.2f, 0.01f}, {0.2f, 0.24f, 0.22f}, skin, upright, kAllFaces & ~(kFaceBottom | kFaceMinusZ));
   return std::move(b.mesh);
 }
 

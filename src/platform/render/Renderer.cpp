@@ -3,6 +3,7 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <iterator>
 #include <unordered_map>
@@ -13,6 +14,7 @@
 #include "platform/core/Runtime.h"
 #include "platform/render/BlobShadow.h"
 #include "platform/render/Camera.h"
+#include "platform/render/DrawBatches.h"
 #include "platform/render/GpuResources.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
@@ -72,6 +74,7 @@ struct Item {
   Mesh* mesh;
   glm::mat4 model;
   float distance;
+  float radius;  // of its bounding sphere in the world
 };
 struct InstancedItem {
   InstancedMeshRenderer* renderer;
@@ -79,6 +82,18 @@ struct InstancedItem {
   glm::mat4 model;
   float distance;
 };
+
+Color Tinted(Color m, Color tint) { return {m.r * tint.r, m.g * tint.g, m.b * tint.b, m.a * tint.a}; }
+
+// Turned (or mirrored) and scaled the same along every axis: an instance's
+// own matrix then turns its normals, as instanced draws assume.
+bool EvenlyScaled(const glm::mat4& m) {
+  const glm::vec3 x(m[0]), y(m[1]), z(m[2]);
+  const float s2 = glm::dot(x, x), tolerance = 1e-4f * s2;
+  auto near = [tolerance](float a, float b) { return std::fabs(a - b) <= tolerance; };
+  return s2 > 0 && near(glm::dot(y, y), s2) && near(glm::dot(z, z), s2) && near(glm::dot(x, y), 0) &&
+         near(glm::dot(y, z), 0) && near(glm::dot(z, x), 0);
+}
 
 float MaxScale(const glm::mat4& m) {
   return std::max({glm::length(glm::vec3(m[0])), glm::length(glm::vec3(m[1])), glm::length(glm::vec3(m[2]))});
@@ -118,6 +133,11 @@ struct Renderer::Impl {
   unsigned shadowVersion = 0;
 
   std::vector<Item> opaque, transparent;
+  std::vector<Item> around;  // opaque ones whose bounds hold the eye: sky, ground, stands
+  bool batching = true;
+  DrawBatches batcher;
+  std::vector<BatchEntry> batchEntries;
+  std::vector<gl::InstanceData> batchScratch;
   std::vector<InstancedItem> instOpaque, instTransparent;
   std::vector<BlobShadow*> shadows;
 
@@ -179,8 +199,10 @@ struct Renderer::Impl {
     return Textures::Get(m.texture.id).get();  // a missing one is reported once by the registry
   }
 
-  void material(const Program& p, const Material& m, Color tint) {
-    glUniform4f(p.color, m.color.r * tint.r, m.color.g * tint.g, m.color.b * tint.b, m.color.a * tint.a);
+  // The material's state; `color` is what uColor gets (the material's colour
+  // times the object's tint, or white when each instance carries its own).
+  void material(const Program& p, const Material& m, Color color) {
+    glUniform4f(p.color, color.r, color.g, color.b, color.a);
     glUniform2f(p.tiling, m.tiling.x, m.tiling.y);
     glUniform1f(p.unlit, m.unlit ? 1.f : 0.f);
     glUniform1f(p.twoSided, m.doubleSided ? 1.f : 0.f);
@@ -196,7 +218,7 @@ struct Renderer::Impl {
     const Material& m = it.renderer->material;
     Program* p = use(false, m.alpha == AlphaMode::Cutout);
     if (!p) return;
-    material(*p, m, it.renderer->color);
+    material(*p, m, Tinted(m.color, it.renderer->color));
     glUniformMatrix4fv(p->object, 1, GL_FALSE, &it.model[0][0]);
     glm::mat3 normal = glm::transpose(glm::inverse(glm::mat3(it.model)));
     glUniformMatrix3fv(p->objectNormal, 1, GL_FALSE, &normal[0][0]);
@@ -277,12 +299,63 @@ struct Renderer::Impl {
     if (!gi || !g || !g->indexCount) return;
     Program* p = use(true, r->material.alpha == AlphaMode::Cutout);
     if (!p) return;
-    material(*p, r->material, Color{});
+    material(*p, r->material, r->material.color);
     glBindVertexArray(gi->vao);
     glDrawElementsInstanced(GL_TRIANGLES, g->indexCount, GL_UNSIGNED_INT, nullptr, gi->count);
     stats.drawCalls++;
     stats.triangles += static_cast<long>(g->indexCount / 3) * gi->count;
     stats.instances += gi->count;
+  }
+
+  // A batch of renderers drawn as instances of its mesh, each with its own
+  // placement and colour (material colour times tint, as a plain draw has it).
+  void draw(const DrawBatch& b) {
+    const Item& first = opaque[batchEntries[b.begin].item];
+    constexpr uint32_t kSlots = 1u << 20;  // materials per mesh the key tells apart
+    if (b.end - b.begin == 1 || b.slot >= kSlots) {
+      for (uint32_t k = b.begin; k < b.end; ++k) draw(opaque[batchEntries[k].item]);
+      return;
+    }
+    const Material& m = first.renderer->material;  // the same in every member
+    std::vector<gl::InstanceData>& data = batchScratch;
+    data.clear();
+    for (uint32_t k = b.begin; k < b.end; ++k) {
+      const Item& it = opaque[batchEntries[k].item];
+      Color c = Tinted(m.color, it.renderer->color);
+      data.push_back({it.model, {c.r, c.g, c.b, c.a}});
+    }
+    // Keyed by mesh and material slot, apart from the instanced renderers' serials and the shadows' key.
+    const uint64_t key = (1ull << 63) | (first.mesh->serial() << 20) | b.slot;
+    const gl::GpuInstances* gi = res.instances(key, *first.mesh, static_cast<unsigned>(frame), static_cast<int>(data.size()),
+                                               [&data](gl::InstanceData* out) {
+                                                 std::memcpy(out, data.data(), data.size() * sizeof(gl::InstanceData));
+                                               });
+    const gl::GpuMesh* g = res.mesh(*first.mesh);
+    if (!gi || !g || !g->indexCount) return;
+    Program* p = use(true, m.alpha == AlphaMode::Cutout);
+    if (!p) return;
+    material(*p, m, Color{});
+    glBindVertexArray(gi->vao);
+    glDrawElementsInstanced(GL_TRIANGLES, g->indexCount, GL_UNSIGNED_INT, nullptr, gi->count);
+    stats.drawCalls++;
+    stats.triangles += static_cast<long>(g->indexCount / 3) * gi->count;
+    stats.batched += gi->count;
+  }
+
+  // Near to far, so hidden pixels fail the depth test before any shading.
+  void drawOpaque() {
+    if (!batching) {
+      auto near = [](const Item& a, const Item& b) { return a.distance < b.distance; };
+      std::stable_sort(opaque.begin(), opaque.end(), near);
+      for (const Item& it : opaque) draw(it);
+      return;
+    }
+    batchEntries.clear();
+    for (uint32_t i = 0; i < opaque.size(); ++i)
+      batchEntries.push_back(
+          {opaque[i].mesh, &opaque[i].renderer->material, opaque[i].distance, i, !EvenlyScaled(opaque[i].model)});
+    batcher.Group(batchEntries);
+    for (const DrawBatch& b : batcher.batches()) draw(b);
   }
 
   void pruneCaches(long olderThan) {
@@ -318,7 +391,7 @@ struct Renderer::Impl {
     Material m;
     m.unlit = true;
     m.alpha = AlphaMode::Transparent;
-    material(*p, m, Color{});
+    material(*p, m, m.color);
     glBindTexture(GL_TEXTURE_2D, shadowTex);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
@@ -343,6 +416,7 @@ Renderer::~Renderer() {
 
 Renderer* Renderer::Current() { return gCurrent; }
 bool Renderer::ready() const { return impl_->ready; }
+void Renderer::SetBatching(bool on) { impl_->batching = on; }
 const RenderStats& Renderer::stats() const { return impl_->stats; }
 
 bool Renderer::Init(std::string* error, const std::string& programCacheDir) {
@@ -426,6 +500,7 @@ void Renderer::RenderScene(int width, int height) {
   Lighting light = CurrentLighting();
 
   d.opaque.clear();
+  d.around.clear();
   d.transparent.clear();
   d.instOpaque.clear();
   d.instTransparent.clear();
@@ -442,8 +517,9 @@ void Renderer::RenderScene(int width, int height) {
       d.stats.culled++;
       continue;
     }
-    Item it{r, m, model, glm::length(centre - eye)};
-    (r->material.alpha == AlphaMode::Transparent ? d.transparent : d.opaque).push_back(it);
+    Item it{r, m, model, glm::length(centre - eye), b.radius * MaxScale(model)};
+    if (r->material.alpha == AlphaMode::Transparent) d.transparent.push_back(it);
+    else (it.distance < it.radius ? d.around : d.opaque).push_back(it);
   }
   for (InstancedMeshRenderer* ir : scene.FindObjectsOfType<InstancedMeshRenderer>()) {
     Mesh* m = ir->enabled() ? ir->sharedMesh() : nullptr;
@@ -465,11 +541,13 @@ void Renderer::RenderScene(int width, int height) {
   d.light = light;
   d.eye = eye;
   d.bound = 0;  // another pass (the UI) may have bound its own program since
-  // Near to far, so hidden pixels fail the depth test before any shading.
-  auto near = [](const auto& a, const auto& b) { return a.distance < b.distance; };
-  std::stable_sort(d.opaque.begin(), d.opaque.end(), near);
-  for (const Item& it : d.opaque) d.draw(it);
+  d.drawOpaque();
   for (const InstancedItem& it : d.instOpaque) d.draw(it, frustum);
+  // What surrounds the eye goes last, smallest first, the sky after the ground
+  // and the stands: drawn early it would be shaded over the whole screen and
+  // then covered; last, the depth test turns away the pixels already drawn.
+  std::stable_sort(d.around.begin(), d.around.end(), [](const Item& a, const Item& b) { return a.radius < b.radius; });
+  for (const Item& it : d.around) d.draw(it);
   d.drawShadows();
 
   if (!d.transparent.empty() || !d.instTransparent.empty()) {

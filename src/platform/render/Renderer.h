@@ -1,7 +1,8 @@
 #pragma once
 // The GL renderer: draws the scene from Camera::Current() into the current
-// framebuffer (meshes, instanced meshes, blob shadows, then transparent
-// surfaces far to near) and reads the result back for screenshots.
+// framebuffer (opaque meshes near to far, those sharing a mesh and material
+// batched into one instanced call, instanced meshes, the opaque meshes round
+// the eye such as the sky, blob shadows, then transparent surfaces far to near) and reads the result back for screenshots.
 // Needs a current OpenGL 3.3 core (or ES 3.0) context; headless runs make none.
 #include <memory>
 #include <string>
@@ -14,6 +15,7 @@ struct RenderStats {
   int drawCalls = 0;
   long triangles = 0;
   int instances = 0;  // drawn through instanced renderers and shadows
+  int batched = 0;    // plain renderers drawn together as instances of their shared mesh
   int culled = 0;     // renderers outside the view
 };
 
@@ -30,6 +32,9 @@ class Renderer {
 
   void RenderScene(int width, int height);
   const RenderStats& stats() const;
+  // On (the default), opaque renderers sharing a mesh and material are drawn
+  // in one instanced call; off, one call each (a reference for comparisons).
+  void SetBatching(bool on);
 
   // The framebuffer as drawn so far this frame, rows from the top.
   bool ReadPixels(Image* out) const;
