@@ -1,6 +1,7 @@
 // The clip states a player keeps by name stay the object's own clips: a clip
 // replaced, added late or on a new animation component is found afresh; and
 // with more names than the book has quick slots, every name still finds its own.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,47 @@ TEST_F(ClipBookTest, ANewAnimationComponentIsAskedItself) {
   EXPECT_FALSE(clips::IsPlaying(go, kRun, book));
   second->Play(kRun);
   EXPECT_TRUE(clips::IsPlaying(go, kRun, book));
+}
+
+// The book keeps the object's animation component between asks; whatever
+// happens to the object, it answers as a fresh look-up does.
+TEST_F(ClipBookTest, AnswersAsAFreshLookUpThroughTheObjectsChanges) {
+  GameObject* go = CreateObject("Runner");
+  Animation* first = go->AddComponent<Animation>();
+  first->AddClip(kRun, 1, WrapMode::Loop);
+  first->AddClip(kShot, 1, WrapMode::Once);
+  Animation* second = nullptr;
+  clips::Book book;
+  struct Step {
+    const char* name;
+    std::function<void()> run;
+  };
+  const std::vector<Step> steps = {
+      {"run plays", [&] { first->Play(kRun); }},
+      {"the object goes inactive", [&] { go->SetActive(false); }},
+      {"shot plays while inactive", [&] { first->Play(kShot); }},
+      {"active again", [&] { go->SetActive(true); }},
+      {"a second component comes after the first", [&] {
+         second = go->AddComponent<Animation>();
+         second->AddClip(kRun, 1, WrapMode::Loop);
+         second->Play(kRun);
+       }},
+      {"the first is asked to go", [&] { Destroy(first); }},
+      {"and is gone after the frame", [&] { Frames(); }},
+      {"the second plays shot, which it lacks", [&] { second->Play(kShot); }},
+      {"the second is gone too", [&] {
+         Destroy(second);
+         Frames();
+       }},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    step.run();
+    for (const char* clip : {kRun, kShot}) {
+      SCOPED_TRACE(clip);
+      EXPECT_EQ(clips::IsPlaying(go, clip, book), clips::IsPlaying(go, clip));
+    }
+  }
 }
 
 TEST_F(ClipBookTest, ManyNamesEachFindTheirOwnClip) {
