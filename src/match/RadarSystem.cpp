@@ -57,8 +57,11 @@ void RadarSystem::Update() {
 
 Vector2 RadarSystem::ConvertToNavPosition(Vector3 pos) const {
   if (!Player) return {0, 0};
-  // The second half is seen from the other side: the map turns with the view.
-  const bool firstHalf = GameManager::SharedObject().IsFirstHalf;
+  return NavPosition(pos, GameManager::SharedObject().IsFirstHalf);
+}
+
+// The second half is seen from the other side: the map turns with the view.
+Vector2 RadarSystem::NavPosition(Vector3 pos, bool firstHalf) const {
   const float x = firstHalf ? pos.x : -pos.x, z = firstHalf ? pos.z : -pos.z;
   return {inposition.x + (x + kPitchLength / 2) / kPitchLength * Size,
           inposition.y + (kPitchWidth / 2 - z) / kPitchWidth * kHeightRatio * Size};
@@ -69,8 +72,10 @@ void RadarSystem::DrawNav(const std::vector<GameObject*>& enemylists, const Text
   // A marker kMarkerSize design units square, centred on the object (whole pixels).
   const int H = Input::screenHeight();
   const float half = static_cast<float>(kMarkerSize * H / 1280), side = static_cast<float>(kMarkerSize * H / 640);
+  // Drawing changes neither the half nor the player: asked once for all markers.
+  const bool firstHalf = GameManager::SharedObject().IsFirstHalf;
   for (GameObject* go : enemylists) {
-    Vector2 p = ConvertToNavPosition(go->transform()->position());
+    Vector2 p = NavPosition(go->transform()->position(), firstHalf);
     GUI::DrawTexture({p.x - half, p.y - half, side, side}, navtexture);
   }
 }

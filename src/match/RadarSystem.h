@@ -62,5 +62,6 @@ class RadarSystem : public platform::Component {
 
  private:
   platform::Vector2 Pivot() const;
+  platform::Vector2 NavPosition(platform::Vector3 pos, bool firstHalf) const;
   std::vector<platform::GameObject*> tagged_;  // one tag's markers, reused every frame
 };

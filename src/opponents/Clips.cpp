@@ -10,27 +10,31 @@ platform::Animation* Of(platform::GameObject* go) { return go ? go->GetComponent
 constexpr size_t kKnownRoom = 32;
 }  // namespace
 
-platform::AnimationState* Book::Find(platform::Animation* anim, const char* clip) {
+platform::AnimationState* Book::FindListed(platform::Animation* anim, const char* clip) {
   if (anim_.get() != anim || anim->statesVersion() != statesVersion_) {
     anim_ = anim;
     known_.clear();
+    slots_.fill({});
   }
+  platform::AnimationState* s = nullptr;
+  bool listed = false;
   for (const Known& k : known_)
-    if (k.clip == clip) return k.state;
-  platform::AnimationState* s = anim->state(clip);
-  // The look-up may have made the states; what it found stands from here.
-  statesVersion_ = anim->statesVersion();
-  // Room for every clip a player asks for at once: the first look-ups of a
-  // clip come mid-match, and growing one by one would allocate each time.
-  if (known_.capacity() == 0) known_.reserve(kKnownRoom);
-  if (s) known_.push_back({clip, s});
+    if (k.clip == clip) {
+      s = k.state;
+      listed = true;
+      break;
+    }
+  if (!listed) {
+    s = anim->state(clip);
+    // The look-up may have made the states; what it found stands from here.
+    statesVersion_ = anim->statesVersion();
+    // Room for every clip a player asks for at once: the first look-ups of a
+    // clip come mid-match, and growing one by one would allocate each time.
+    if (known_.capacity() == 0) known_.reserve(kKnownRoom);
+    if (s) known_.push_back({clip, s});
+  }
+  if (s) slots_[SlotOf(clip)] = {clip, s};
   return s;
-}
-
-bool IsPlaying(platform::Animation* anim, const char* clip, Book& book) {
-  if (!anim) return false;
-  const platform::AnimationState* s = book.Find(anim, clip);
-  return s && s->playing();
 }
 
 bool IsPlaying(platform::GameObject* go, const char* clip, Book& book) { return IsPlaying(Of(go), clip, book); }

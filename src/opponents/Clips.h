@@ -1,11 +1,12 @@
 #pragma once
+#include <array>
+#include <cstdint>
 #include <vector>
 
+#include "platform/anim/Animation.h"
 #include "platform/core/Ref.h"
 
 namespace platform {
-class Animation;
-class AnimationState;
 class GameObject;
 }  // namespace platform
 
@@ -18,19 +19,37 @@ namespace clips {
 // constants); a clip the object lacks is looked up again on each ask.
 class Book {
  public:
-  platform::AnimationState* Find(platform::Animation* anim, const char* clip);
+  platform::AnimationState* Find(platform::Animation* anim, const char* clip) {
+    // A name's slot holds the last state found under it, so a hot clip is one
+    // compare away; the list behind holds every state found.
+    const Known& k = slots_[SlotOf(clip)];
+    if (k.clip == clip && anim_.get() == anim && anim->statesVersion() == statesVersion_) return k.state;
+    return FindListed(anim, clip);
+  }
 
  private:
   struct Known {
-    const char* clip;
-    platform::AnimationState* state;
+    const char* clip = nullptr;
+    platform::AnimationState* state = nullptr;
   };
+  static constexpr size_t kSlots = 32;
+  static size_t SlotOf(const char* clip) {
+    const auto p = reinterpret_cast<uintptr_t>(clip);
+    return (p ^ (p >> 5)) % kSlots;
+  }
+  platform::AnimationState* FindListed(platform::Animation* anim, const char* clip);
+
   platform::Ref<platform::Animation> anim_;
   unsigned statesVersion_ = 0;
+  std::array<Known, kSlots> slots_{};
   std::vector<Known> known_;
 };
 
-bool IsPlaying(platform::Animation* anim, const char* clip, Book& book);
+inline bool IsPlaying(platform::Animation* anim, const char* clip, Book& book) {
+  if (!anim) return false;
+  const platform::AnimationState* s = book.Find(anim, clip);
+  return s && s->playing();
+}
 bool IsPlaying(platform::GameObject* go, const char* clip, Book& book);
 bool IsPlaying(platform::GameObject* go, const char* clip);
 void Play(platform::GameObject* go, const char* clip);

@@ -1,5 +1,10 @@
 // The clip states a player keeps by name stay the object's own clips: a clip
-// replaced, added late or on a new animation component is found afresh.
+// replaced, added late or on a new animation component is found afresh; and
+// with more names than the book has quick slots, every name still finds its own.
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "GameRuntime.h"
 #include "opponents/Clips.h"
 #include "platform/anim/Animation.h"
@@ -58,6 +63,73 @@ TEST_F(ClipBookTest, ANewAnimationComponentIsAskedItself) {
   EXPECT_FALSE(clips::IsPlaying(go, kRun, book));
   second->Play(kRun);
   EXPECT_TRUE(clips::IsPlaying(go, kRun, book));
+}
+
+// The book keeps the object's animation component between asks; whatever
+// happens to the object, it answers as a fresh look-up does.
+TEST_F(ClipBookTest, AnswersAsAFreshLookUpThroughTheObjectsChanges) {
+  GameObject* go = CreateObject("Runner");
+  Animation* first = go->AddComponent<Animation>();
+  first->AddClip(kRun, 1, WrapMode::Loop);
+  first->AddClip(kShot, 1, WrapMode::Once);
+  Animation* second = nullptr;
+  clips::Book book;
+  struct Step {
+    const char* name;
+    std::function<void()> run;
+  };
+  const std::vector<Step> steps = {
+      {"run plays", [&] { first->Play(kRun); }},
+      {"the object goes inactive", [&] { go->SetActive(false); }},
+      {"shot plays while inactive", [&] { first->Play(kShot); }},
+      {"active again", [&] { go->SetActive(true); }},
+      {"a second component comes after the first", [&] {
+         second = go->AddComponent<Animation>();
+         second->AddClip(kRun, 1, WrapMode::Loop);
+         second->Play(kRun);
+       }},
+      {"the first is asked to go", [&] { Destroy(first); }},
+      {"and is gone after the frame", [&] { Frames(); }},
+      {"the second plays shot, which it lacks", [&] { second->Play(kShot); }},
+      {"the second is gone too", [&] {
+         Destroy(second);
+         Frames();
+       }},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    step.run();
+    for (const char* clip : {kRun, kShot}) {
+      SCOPED_TRACE(clip);
+      EXPECT_EQ(clips::IsPlaying(go, clip, book), clips::IsPlaying(go, clip));
+    }
+  }
+}
+
+TEST_F(ClipBookTest, ManyNamesEachFindTheirOwnClip) {
+  GameObject* go = CreateObject("Runner");
+  auto* anim = go->AddComponent<Animation>();
+  // Names kept side by side, as literals are: neighbours share slots.
+  std::vector<std::string> names;
+  for (int i = 0; i < 80; ++i) names.push_back("clip" + std::to_string(i));
+  for (const std::string& n : names) anim->AddClip(n, 1, WrapMode::Loop);
+  // The same text under another pointer is the same clip.
+  const std::string again = names[7];
+  clips::Book book;
+  for (int round = 0; round < 3; ++round) {
+    SCOPED_TRACE(round);
+    const std::string& playing = names[(round * 31) % names.size()];
+    anim->Play(playing);
+    for (size_t i = 0; i < names.size(); ++i) {
+      // Forward, then backward, then by a stride: slots are taken over in each order.
+      const size_t k = round == 0 ? i : round == 1 ? names.size() - 1 - i : (i * 17) % names.size();
+      const std::string& n = names[k];
+      SCOPED_TRACE(n);
+      EXPECT_EQ(book.Find(anim, n.c_str()), anim->state(n));
+      EXPECT_EQ(clips::IsPlaying(go, n.c_str(), book), n == playing);
+    }
+    EXPECT_EQ(book.Find(anim, again.c_str()), anim->state(names[7]));
+  }
 }
 
 }  // namespace
