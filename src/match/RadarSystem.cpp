@@ -92,9 +92,10 @@ void RadarSystem::OnGUI() {
   GUI::color = Color{ColorMult.r, ColorMult.g, ColorMult.b, Alpha};
   const float yaw = transform()->eulerAngles().y;
   if (MapRotation) GUIUtility::RotateAroundPivot(-yaw, Pivot());
+  static const TextureRef kNoMarker;
   for (size_t i = 0; i < EnemyTag.size(); ++i) {
     FindAllWithTag(EnemyTag[i], tagged_);
-    DrawNav(tagged_, i < Navtexture.size() ? Navtexture[i] : TextureRef{});
+    DrawNav(tagged_, i < Navtexture.size() ? Navtexture[i] : kNoMarker);  // both sides named: no copy of the id
   }
   // Undoes the markers' turn, or turns the compass when the markers did not.
   GUIUtility::RotateAroundPivot(yaw, Pivot());
