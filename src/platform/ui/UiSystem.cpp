@@ -148,19 +148,26 @@ GameObject* Handler(GameObject* go) {
 }
 
 // `parent`: the rect, in canvas units, of the nearest ancestor with a canvas
-// or a rect transform, as RectTransform::rect() would find it.
+// or a rect transform, as RectTransform::rect() would find it. The object is
+// active: the caller looks before it calls.
 void DrawCanvasObject(DrawList& dl, std::vector<Hit>& hits, GameObject* go, Rect parent) {
-  if (!go->activeInHierarchy()) return;
   auto* rt = go->GetComponent<RectTransform>();
   const Canvas* canvas = go->GetComponent<Canvas>();
   Rect units = parent;  // what the children are placed in
   if (canvas) units = canvas->rect();
   else if (rt) units = rt->rectIn(parent);
-  Rect r = rt ? CanvasToScreen(units) : Rect{};
-  if (canvas) {
-    float h = static_cast<float>(Input::screenHeight());
-    r = {0, 0, static_cast<float>(Input::screenWidth()), h};
-  }
+  // Where it draws, worked out for the first picture or text it has.
+  bool placed = false;
+  Rect r;
+  auto screen = [&] {
+    if (!placed) {
+      placed = true;
+      r = rt ? CanvasToScreen(units) : Rect{};
+      if (canvas) r = {0, 0, static_cast<float>(Input::screenWidth()), static_cast<float>(Input::screenHeight())};
+    }
+    return r;
+  };
+  const bool drawing = Recording();  // else a text has nothing to give
   for (auto& c : go->components()) {
     if (!c->enabled()) continue;
     if (auto* img = As<Image>(c.get())) {
@@ -169,26 +176,23 @@ void DrawCanvasObject(DrawList& dl, std::vector<Hit>& hits, GameObject* go, Rect
         if (!b->interactable) col = Mul(col, b->disabledColor);
         else if (b->pressed()) col = Mul(col, b->pressedColor);
       }
-      Quad(dl, r, img->texture.id, col, "canvas");
+      Quad(dl, screen(), img->texture.id, col, "canvas");
       if (img->raycastTarget) {
         GameObject* handler = Handler(go);
         GameObject* target = handler ? handler : go;
-        hits.push_back({r, target, handler != nullptr, target});
+        hits.push_back({screen(), target, handler != nullptr, target});
       }
-    } else if (auto* txt = As<Text>(c.get())) {
-      TextCmd(dl, r, txt->text, Scaled(txt->fontSize), txt->color, txt->alignment, txt->wrap, txt->bold, "canvas");
+    } else if (auto* txt = As<Text>(c.get()); txt && drawing) {
+      TextCmd(dl, screen(), txt->text, Scaled(txt->fontSize), txt->color, txt->alignment, txt->wrap, txt->bold,
+              "canvas");
     }
   }
-  // Children may be reordered by what they call; walk a copy. The copies of
-  // the whole walk share one kept list, each depth's after its parent's, read
-  // by index as deeper ones grow it.
-  static std::vector<Transform*> copies;
-  const size_t from = copies.size();
-  const auto& children = go->transform()->children();
-  copies.insert(copies.end(), children.begin(), children.end());
-  const size_t to = copies.size();
-  for (size_t i = from; i < to; ++i) DrawCanvasObject(dl, hits, copies[i]->gameObject(), units);
-  copies.resize(from);
+  // Nothing the walk calls changes the tree (it only reads and records), so
+  // the children are walked where they are, switched-off ones passed over.
+  const std::vector<Transform*>& children = go->transform()->children();
+  for (size_t i = 0; i < children.size(); ++i)
+    if (GameObject* child = children[i]->gameObject(); child->activeInHierarchy())
+      DrawCanvasObject(dl, hits, child, units);
 }
 
 void DrawCanvases(DrawList& dl, std::vector<Hit>& hits) {
@@ -199,7 +203,8 @@ void DrawCanvases(DrawList& dl, std::vector<Hit>& hits) {
     if (!up || !CanvasOf(up->gameObject())) roots.push_back(c);
   }
   InsertionSort(roots, [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
-  for (Canvas* c : roots) DrawCanvasObject(dl, hits, c->gameObject(), c->rect());
+  for (Canvas* c : roots)
+    if (c->gameObject()->activeInHierarchy()) DrawCanvasObject(dl, hits, c->gameObject(), c->rect());
 }
 
 const Hit* TopmostAt(Vector2 p) {
