@@ -147,45 +147,72 @@ GameObject* Handler(GameObject* go) {
   return nullptr;
 }
 
-// `parent`: the rect, in canvas units, of the nearest ancestor with a canvas
-// or a rect transform, as RectTransform::rect() would find it. The object is
-// active: the caller looks before it calls.
-void DrawCanvasObject(DrawList& dl, std::vector<Hit>& hits, GameObject* go, Rect parent) {
-  auto* rt = go->GetComponent<RectTransform>();
-  const Canvas* canvas = go->GetComponent<Canvas>();
-  Rect units = parent;  // what the children are placed in
-  if (canvas) units = canvas->rect();
-  else if (rt) units = rt->rectIn(parent);
-  // Where it draws, worked out for the first picture or text it has.
-  bool placed = false;
-  Rect r;
-  auto screen = [&] {
-    if (!placed) {
-      placed = true;
-      r = rt ? CanvasToScreen(units) : Rect{};
-      if (canvas) r = {0, 0, static_cast<float>(Input::screenWidth()), static_cast<float>(Input::screenHeight())};
-    }
-    return r;
-  };
+// The pictures and texts of a canvas object, in component order.
+void DrawParts(DrawList& dl, std::vector<Hit>& hits, GameObject* go, Button* button, Rect r) {
   const bool drawing = Recording();  // else a text has nothing to give
   for (auto& c : go->components()) {
     if (!c->enabled()) continue;
     if (auto* img = As<Image>(c.get())) {
       Color col = img->color;
-      if (auto* b = go->GetComponent<Button>(); Live(b)) {
-        if (!b->interactable) col = Mul(col, b->disabledColor);
-        else if (b->pressed()) col = Mul(col, b->pressedColor);
+      if (Live(button)) {
+        if (!button->interactable) col = Mul(col, button->disabledColor);
+        else if (button->pressed()) col = Mul(col, button->pressedColor);
       }
-      Quad(dl, screen(), img->texture.id, col, "canvas");
+      Quad(dl, r, img->texture.id, col, "canvas");
       if (img->raycastTarget) {
         GameObject* handler = Handler(go);
         GameObject* target = handler ? handler : go;
-        hits.push_back({screen(), target, handler != nullptr, target});
+        hits.push_back({r, target, handler != nullptr, target});
       }
     } else if (auto* txt = As<Text>(c.get()); txt && drawing) {
-      TextCmd(dl, screen(), txt->text, Scaled(txt->fontSize), txt->color, txt->alignment, txt->wrap, txt->bold,
-              "canvas");
+      TextCmd(dl, r, txt->text, Scaled(txt->fontSize), txt->color, txt->alignment, txt->wrap, txt->bold, "canvas");
     }
+  }
+}
+
+// What the canvas walk needs of an object's components, in one pass over
+// them: the first of each class, as GetComponent finds it. Components are
+// marked destroyed only as they are taken off, or with their object, and the
+// walk reaches no destroyed object: every one it sees counts.
+struct Parts {
+  RectTransform* rt = nullptr;
+  const Canvas* canvas = nullptr;
+  Button* button = nullptr;
+  bool draws = false;  // an enabled Image, or an enabled Text while drawing
+};
+
+Parts PartsOf(const GameObject* go, bool drawing) {
+  Parts p;
+  for (auto& owned : go->components()) {
+    Component* c = owned.get();
+    const std::type_info& type = typeid(*c);
+    if (&type == &typeid(RectTransform)) {
+      if (!p.rt) p.rt = static_cast<RectTransform*>(c);
+    } else if (&type == &typeid(Canvas)) {
+      if (!p.canvas) p.canvas = static_cast<Canvas*>(c);
+    } else if (&type == &typeid(Button)) {
+      if (!p.button) p.button = static_cast<Button*>(c);
+    } else if (&type == &typeid(Image) || (drawing && &type == &typeid(Text))) {
+      p.draws |= c->enabled();
+    }
+  }
+  return p;
+}
+
+// `parent`: the rect, in canvas units, of the nearest ancestor with a canvas
+// or a rect transform, as RectTransform::rect() would find it. The object is
+// active: the caller looks before it calls.
+void DrawCanvasObject(DrawList& dl, std::vector<Hit>& hits, GameObject* go, Rect parent) {
+  const Parts parts = PartsOf(go, Recording());
+  const RectTransform* rt = parts.rt;
+  const Canvas* canvas = parts.canvas;
+  Rect units = parent;  // what the children are placed in
+  if (canvas) units = canvas->rect();
+  else if (rt) units = rt->rectIn(parent);
+  if (parts.draws) {
+    Rect r = rt ? CanvasToScreen(units) : Rect{};
+    if (canvas) r = {0, 0, static_cast<float>(Input::screenWidth()), static_cast<float>(Input::screenHeight())};
+    DrawParts(dl, hits, go, parts.button, r);
   }
   // Nothing the walk calls changes the tree (it only reads and records), so
   // the children are walked where they are, switched-off ones passed over.
