@@ -109,7 +109,9 @@ void DrawScreenElements(DrawList& dl, std::vector<Hit>& hits) {
   static std::vector<Item> items;
   items.clear();
   const bool drawing = Recording();  // else only what a touch may land on counts
-  for (auto* c : Enabled<ScreenImage>()) items.push_back({c->transform()->position().z, items.size(), c});
+  for (auto* c : Enabled<ScreenImage>())
+    if (drawing || Live(c->gameObject()->GetComponent<Touchable>()))  // the sort is stable: leaving out keeps the order
+      items.push_back({c->transform()->position().z, items.size(), c});
   if (drawing)
     for (auto* c : Enabled<ScreenText>()) items.push_back({c->transform()->position().z, items.size(), c});
   for (auto* c : Enabled<Touchable>())
