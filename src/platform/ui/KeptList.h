@@ -15,7 +15,7 @@ namespace platform::ui {
 
 // Equal bytes. Most ids and labels are 8 to 16 bytes: two overlapping words
 // each tell them without a call.
-inline bool SameBytes(const char* a, const char* b, size_t n) {
+[[gnu::always_inline]] inline bool SameBytes(const char* a, const char* b, size_t n) {
   if (n >= 8 && n <= 16) {
     uint64_t a0, a1, b0, b1;
     std::memcpy(&a0, a, 8);
@@ -29,7 +29,7 @@ inline bool SameBytes(const char* a, const char* b, size_t n) {
 
 // Sets a kept string, writing only when it changed: the sizes first, so two
 // empty strings cost no compare.
-inline void Assign(std::string& to, std::string_view from) {
+[[gnu::always_inline]] inline void Assign(std::string& to, std::string_view from) {
   if (to.size() != from.size() || !SameBytes(to.data(), from.data(), from.size())) to.assign(from);
 }
 
