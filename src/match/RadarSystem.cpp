@@ -90,14 +90,17 @@ void RadarSystem::OnGUI() {
   const Color tint = GUI::color;
   const glm::mat3 matrix = GUI::matrix;
   GUI::color = Color{ColorMult.r, ColorMult.g, ColorMult.b, Alpha};
-  const float yaw = transform()->eulerAngles().y;
+  // The heading turns the markers or the compass: with neither, nothing asks for it.
+  const bool turns = MapRotation || !NavCompass.empty();
+  const float yaw = turns ? transform()->eulerAngles().y : 0;
   if (MapRotation) GUIUtility::RotateAroundPivot(-yaw, Pivot());
+  static const TextureRef kNoMarker;
   for (size_t i = 0; i < EnemyTag.size(); ++i) {
     FindAllWithTag(EnemyTag[i], tagged_);
-    DrawNav(tagged_, i < Navtexture.size() ? Navtexture[i] : TextureRef{});
+    DrawNav(tagged_, i < Navtexture.size() ? Navtexture[i] : kNoMarker);  // both sides named: no copy of the id
   }
   // Undoes the markers' turn, or turns the compass when the markers did not.
-  GUIUtility::RotateAroundPivot(yaw, Pivot());
+  if (turns) GUIUtility::RotateAroundPivot(yaw, Pivot());
   if (!NavCompass.empty())
     if (auto tex = Textures::Get(NavCompass)) {
       const Vector2 c = Pivot();

@@ -45,7 +45,7 @@ struct PassState {
   bool warnedOpenGroup = false;
   bool warnedEndGroup = false;
 };
-PassState& P() { return EngineContext::Get().state<PassState>(); }
+[[gnu::always_inline]] inline PassState& P() { return EngineContext::Get().state<PassState>(); }
 
 Vector2 Offset(const PassState& s) { return s.groups.empty() ? Vector2(0) : s.groups.back().offset; }
 const Group* Current(const PassState& s) { return s.groups.empty() ? nullptr : &s.groups.back(); }
@@ -76,8 +76,9 @@ struct Placed {
   Rect clip;
 };
 
-// Where a rect of the current group lands on the screen.
-Placed Place(const PassState& s, Rect r) {
+// Where a rect of the current group lands on the screen. Every call of the
+// pass goes through it and Note: inlined, a marker costs no calls.
+[[gnu::always_inline]] inline Placed Place(const PassState& s, Rect r) {
   const glm::mat3& m = GUI::matrix;
   Vector2 o = Offset(s);
   const Vector2 centre{o.x + r.x + r.width / 2, o.y + r.y + r.height / 2};
@@ -141,7 +142,7 @@ ui::DrawCommand& Command(const Placed& p, ui::DrawKind kind) {
   return c;
 }
 
-void DrawQuad(const Placed& p, const std::string& texture, Color color) {
+[[gnu::always_inline]] inline void DrawQuad(const Placed& p, const std::string& texture, Color color) {
   if (!ui::Recording()) return;
   ui::DrawCommand& c = Command(p, ui::DrawKind::Texture);
   c.texture = texture;
@@ -160,12 +161,14 @@ void DrawText(const Placed& p, const std::string& text, int fontSize, Color colo
   c.bold = bold;
 }
 
+// A record past the limit is written here and dropped.
+GuiPass::Record gOverflow;
+
 // `kind` is a literal: its address tells it from the kind the record held.
-GuiPass::Record& Note(PassState& s, const char* kind, Rect rect, const Placed& p, std::string_view texture,
+[[gnu::always_inline]] inline GuiPass::Record& Note(PassState& s, const char* kind, Rect rect, const Placed& p, std::string_view texture,
                       std::string_view text) {
-  static GuiPass::Record overflow;
   auto& recs = s.records;
-  if (recs.size() >= kMaxRecords) return overflow = {};
+  if (recs.size() >= kMaxRecords) return gOverflow = {};
   GuiPass::Record& r = recs.reuse();  // every field set here: a frame like the last writes no string
   if (r.kindFrom != kind) {
     ui::Assign(r.kind, kind);

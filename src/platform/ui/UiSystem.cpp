@@ -109,7 +109,9 @@ void DrawScreenElements(DrawList& dl, std::vector<Hit>& hits) {
   static std::vector<Item> items;
   items.clear();
   const bool drawing = Recording();  // else only what a touch may land on counts
-  for (auto* c : Enabled<ScreenImage>()) items.push_back({c->transform()->position().z, items.size(), c});
+  for (auto* c : Enabled<ScreenImage>())
+    if (drawing || Live(c->gameObject()->GetComponent<Touchable>()))  // the sort is stable: leaving out keeps the order
+      items.push_back({c->transform()->position().z, items.size(), c});
   if (drawing)
     for (auto* c : Enabled<ScreenText>()) items.push_back({c->transform()->position().z, items.size(), c});
   for (auto* c : Enabled<Touchable>())
@@ -147,27 +149,16 @@ GameObject* Handler(GameObject* go) {
   return nullptr;
 }
 
-// `parent`: the rect, in canvas units, of the nearest ancestor with a canvas
-// or a rect transform, as RectTransform::rect() would find it.
-void DrawCanvasObject(DrawList& dl, std::vector<Hit>& hits, GameObject* go, Rect parent) {
-  if (!go->activeInHierarchy()) return;
-  auto* rt = go->GetComponent<RectTransform>();
-  const Canvas* canvas = go->GetComponent<Canvas>();
-  Rect units = parent;  // what the children are placed in
-  if (canvas) units = canvas->rect();
-  else if (rt) units = rt->rectIn(parent);
-  Rect r = rt ? CanvasToScreen(units) : Rect{};
-  if (canvas) {
-    float h = static_cast<float>(Input::screenHeight());
-    r = {0, 0, static_cast<float>(Input::screenWidth()), h};
-  }
+// The pictures and texts of a canvas object, in component order.
+void DrawParts(DrawList& dl, std::vector<Hit>& hits, GameObject* go, Button* button, Rect r) {
+  const bool drawing = Recording();  // else a text has nothing to give
   for (auto& c : go->components()) {
     if (!c->enabled()) continue;
     if (auto* img = As<Image>(c.get())) {
       Color col = img->color;
-      if (auto* b = go->GetComponent<Button>(); Live(b)) {
-        if (!b->interactable) col = Mul(col, b->disabledColor);
-        else if (b->pressed()) col = Mul(col, b->pressedColor);
+      if (Live(button)) {
+        if (!button->interactable) col = Mul(col, button->disabledColor);
+        else if (button->pressed()) col = Mul(col, button->pressedColor);
       }
       Quad(dl, r, img->texture.id, col, "canvas");
       if (img->raycastTarget) {
@@ -175,20 +166,62 @@ void DrawCanvasObject(DrawList& dl, std::vector<Hit>& hits, GameObject* go, Rect
         GameObject* target = handler ? handler : go;
         hits.push_back({r, target, handler != nullptr, target});
       }
-    } else if (auto* txt = As<Text>(c.get())) {
+    } else if (auto* txt = As<Text>(c.get()); txt && drawing) {
       TextCmd(dl, r, txt->text, Scaled(txt->fontSize), txt->color, txt->alignment, txt->wrap, txt->bold, "canvas");
     }
   }
-  // Children may be reordered by what they call; walk a copy. The copies of
-  // the whole walk share one kept list, each depth's after its parent's, read
-  // by index as deeper ones grow it.
-  static std::vector<Transform*> copies;
-  const size_t from = copies.size();
-  const auto& children = go->transform()->children();
-  copies.insert(copies.end(), children.begin(), children.end());
-  const size_t to = copies.size();
-  for (size_t i = from; i < to; ++i) DrawCanvasObject(dl, hits, copies[i]->gameObject(), units);
-  copies.resize(from);
+}
+
+// What the canvas walk needs of an object's components, in one pass over
+// them: the first of each class, as GetComponent finds it. Components are
+// marked destroyed only as they are taken off, or with their object, and the
+// walk reaches no destroyed object: every one it sees counts.
+struct Parts {
+  RectTransform* rt = nullptr;
+  const Canvas* canvas = nullptr;
+  Button* button = nullptr;
+  bool draws = false;  // an enabled Image, or an enabled Text while drawing
+};
+
+Parts PartsOf(const GameObject* go, bool drawing) {
+  Parts p;
+  for (auto& owned : go->components()) {
+    Component* c = owned.get();
+    const std::type_info& type = typeid(*c);
+    if (&type == &typeid(RectTransform)) {
+      if (!p.rt) p.rt = static_cast<RectTransform*>(c);
+    } else if (&type == &typeid(Canvas)) {
+      if (!p.canvas) p.canvas = static_cast<Canvas*>(c);
+    } else if (&type == &typeid(Button)) {
+      if (!p.button) p.button = static_cast<Button*>(c);
+    } else if (&type == &typeid(Image) || (drawing && &type == &typeid(Text))) {
+      p.draws |= c->enabled();
+    }
+  }
+  return p;
+}
+
+// `parent`: the rect, in canvas units, of the nearest ancestor with a canvas
+// or a rect transform, as RectTransform::rect() would find it. The object is
+// active: the caller looks before it calls.
+void DrawCanvasObject(DrawList& dl, std::vector<Hit>& hits, GameObject* go, Rect parent) {
+  const Parts parts = PartsOf(go, Recording());
+  const RectTransform* rt = parts.rt;
+  const Canvas* canvas = parts.canvas;
+  Rect units = parent;  // what the children are placed in
+  if (canvas) units = canvas->rect();
+  else if (rt) units = rt->rectIn(parent);
+  if (parts.draws) {
+    Rect r = rt ? CanvasToScreen(units) : Rect{};
+    if (canvas) r = {0, 0, static_cast<float>(Input::screenWidth()), static_cast<float>(Input::screenHeight())};
+    DrawParts(dl, hits, go, parts.button, r);
+  }
+  // Nothing the walk calls changes the tree (it only reads and records), so
+  // the children are walked where they are, switched-off ones passed over.
+  const std::vector<Transform*>& children = go->transform()->children();
+  for (size_t i = 0; i < children.size(); ++i)
+    if (GameObject* child = children[i]->gameObject(); child->activeInHierarchy())
+      DrawCanvasObject(dl, hits, child, units);
 }
 
 void DrawCanvases(DrawList& dl, std::vector<Hit>& hits) {
@@ -199,7 +232,8 @@ void DrawCanvases(DrawList& dl, std::vector<Hit>& hits) {
     if (!up || !CanvasOf(up->gameObject())) roots.push_back(c);
   }
   InsertionSort(roots, [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
-  for (Canvas* c : roots) DrawCanvasObject(dl, hits, c->gameObject(), c->rect());
+  for (Canvas* c : roots)
+    if (c->gameObject()->activeInHierarchy()) DrawCanvasObject(dl, hits, c->gameObject(), c->rect());
 }
 
 const Hit* TopmostAt(Vector2 p) {

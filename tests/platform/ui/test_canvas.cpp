@@ -198,6 +198,49 @@ TEST_F(CanvasButtonTest, HiddenOrNotInteractableButtonsDoNothing) {
   EXPECT_TRUE(target->heard.empty());
 }
 
+// The walk finds an object's button in the same pass as its picture: the
+// button tints the picture whichever of the two was added first, and one
+// added or taken off between frames counts from the next pass.
+TEST_F(CanvasTest, AButtonTintsItsPictureWhicheverComesFirstAndFromTheNextPass) {
+  Resize(960, 640);
+  for (bool buttonFirst : {true, false}) {
+    SCOPED_TRACE(buttonFirst ? "button first" : "picture first");
+    ui::RectTransform* rt = Element(buttonFirst ? "ButtonFirst" : "PictureFirst");
+    GameObject* go = rt->gameObject();
+    ui::Button* b = buttonFirst ? go->AddComponent<ui::Button>() : nullptr;
+    go->AddComponent<ui::Image>()->color = {1, 0.5f, 0.25f, 1};
+    if (!b) b = go->AddComponent<ui::Button>();
+    b->interactable = false;
+    Frame();
+    ASSERT_EQ(ui::CurrentDrawList().commands.size(), 1u);
+    EXPECT_EQ(ui::CurrentDrawList().commands[0].color, (Color{0.78f, 0.39f, 0.195f, 0.5f}));
+    ASSERT_EQ(ui::UiSystem::Hits().size(), 1u);
+    EXPECT_TRUE(ui::UiSystem::Hits()[0].handles);
+    Destroy(b);
+    Frame(2);  // taken off at the end of the first
+    EXPECT_EQ(ui::CurrentDrawList().commands[0].color, (Color{1, 0.5f, 0.25f, 1}));
+    ASSERT_EQ(ui::UiSystem::Hits().size(), 1u);
+    EXPECT_FALSE(ui::UiSystem::Hits()[0].handles);  // it only blocks now
+    go->SetActive(false);
+  }
+}
+
+// A child switched on again is walked again, its own children with it.
+TEST_F(CanvasTest, ASwitchedOffBranchComesBackWhenSwitchedOn) {
+  ui::RectTransform* panel = Element("Panel");
+  ui::RectTransform* label = Element("Label", panel->gameObject());
+  label->gameObject()->AddComponent<ui::Image>()->texture.id = "label";
+  panel->gameObject()->SetActive(false);
+  Frame();
+  EXPECT_TRUE(ui::CurrentDrawList().commands.empty());
+  EXPECT_TRUE(ui::UiSystem::Hits().empty());
+  panel->gameObject()->SetActive(true);
+  Frame();
+  ASSERT_EQ(ui::CurrentDrawList().commands.size(), 1u);
+  EXPECT_EQ(ui::CurrentDrawList().commands[0].texture, "label");
+  EXPECT_EQ(ui::UiSystem::Hits().size(), 1u);
+}
+
 TEST_F(CanvasButtonTest, TopmostElementTakesTheTouch) {
   // A panel drawn over the button swallows the touch.
   ui::RectTransform* cover = Element("Cover");

@@ -78,6 +78,36 @@ TEST_F(ScreenElementsTest, HigherZDrawsInFront) {
   EXPECT_EQ(order, (std::vector<std::string>{"back", "middle", "middle too", "front"}));
 }
 
+// Headless nothing is drawn, but a picture a touch may land on still counts,
+// in the same front-to-back order; one that becomes touchable counts from the
+// next pass.
+TEST_F(ScreenElementsTest, HeadlessTheTouchablePicturesKeepTheirOrder) {
+  struct Headless {
+    Headless() { ui::SetRecording(false); }
+    ~Headless() { ui::SetRecording(true); }
+  } headless;
+  const std::pair<const char*, float> items[] = {{"front", 5}, {"plain", 9}, {"back", -1}};
+  std::vector<GameObject*> made;
+  for (auto [name, z] : items) {
+    GameObject* go = Make(name);
+    go->transform()->setPosition({0.5f, 0.5f, z});
+    go->AddComponent<ScreenImage>();
+    if (std::string(name) != "plain") go->AddComponent<Touchable>();
+    made.push_back(go);
+  }
+  auto hitNames = [] {
+    std::vector<std::string> out;
+    for (const ui::Hit& h : ui::UiSystem::Hits()) out.push_back(h.object->name);
+    return out;
+  };
+  Frame();
+  EXPECT_TRUE(ui::CurrentDrawList().commands.empty());
+  EXPECT_EQ(hitNames(), (std::vector<std::string>{"front", "back"}));
+  made[1]->AddComponent<Touchable>();
+  Frame();
+  EXPECT_EQ(hitNames(), (std::vector<std::string>{"plain", "front", "back"}));
+}
+
 class Pressable : public Component {
  public:
   std::vector<std::string> calls;
