@@ -108,6 +108,7 @@ class HumanFieldPlayer : public platform::Component {
   // Clips; an object without an animation component plays nothing.
   bool Playing(const char* clip) const;
   void StartClip(const char* clip);
+  void StartClip(platform::Animation* anim, const char* clip);  // anim: this object's, as Clips() gives it
 
   // A shot's impulse has just been applied: the match's tally counts it.
   void ShotTaken();
