@@ -94,6 +94,29 @@ TEST_F(CrowdClips, PicksAnotherClipWheneverOneEnds) {
   EXPECT_EQ(seen.size(), std::size(AudienceScript::kClips));
 }
 
+// The section keeps its clip's state between frames; what it asks must
+// follow the name set from outside and a clip replaced under it.
+TEST_F(CrowdClips, FollowsANameSetFromOutsideAndAReplacedClip) {
+  platform::Random::Seed(3);
+  platform::GameObject* section = platform::CreateObject("CrowdSouth");
+  auto* anim = section->AddComponent<platform::Animation>();
+  for (const char* clip : AudienceScript::kClips) anim->AddClip(clip, 60, platform::WrapMode::Once);
+  anim->clip = "idle";
+  auto* crowd = section->AddComponent<AudienceScript>();
+  Frames(2);
+  ASSERT_EQ(crowd->currentAnimation, "idle");
+  // A name that is not playing: the next frame picks a clip and plays it.
+  crowd->currentAnimation = "applause";
+  Frames();
+  EXPECT_TRUE(anim->IsPlaying(crowd->currentAnimation)) << crowd->currentAnimation;
+  // The playing clip replaced by a new, stopped one: asked afresh, and picked again.
+  const std::string before = crowd->currentAnimation;
+  anim->AddClip(before, 60, platform::WrapMode::Once);
+  ASSERT_FALSE(anim->IsPlaying(before));
+  Frames();
+  EXPECT_TRUE(anim->IsPlaying(crowd->currentAnimation)) << crowd->currentAnimation;
+}
+
 class WarmUpKeys : public MatchFlowTest {};
 
 TEST_F(WarmUpKeys, EachKeyPicksOneBlend) {
