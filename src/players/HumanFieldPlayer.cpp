@@ -52,7 +52,7 @@ Transform* HumanFieldPlayer::ControllablePlayer() const {
 bool HumanFieldPlayer::Controllable() const {
   if (!theBall) return false;
   if (HasTheBall()) return true;
-  return IsNearestToBall(transform(), theBall->transform(), players);
+  return IsNearestToBall(transform(), theBall->transform(), players, lastNearer_);
 }
 
 Vector3 HumanFieldPlayer::BallPosition() const {

@@ -135,6 +135,7 @@ class HumanFieldPlayer : public platform::Component {
   void PlayKickSound() const;
 
   mutable clips::Book clips_;  // this player's clip states, by name
+  mutable size_t lastNearer_ = 0;  // in `players`: the one that last won the election over this one
 };
 
 // The editor fields both share, registered once for each of the two classes.
