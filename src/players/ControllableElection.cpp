@@ -36,6 +36,15 @@ Transform* NearestToBall(Transform* self, Transform* ball, const std::vector<Ref
   return nearestAfterSelf;
 }
 
+namespace {
+// A distance that is no number: the whole election decides (rare, kept out
+// of the quick walk below).
+[[gnu::cold, gnu::noinline]] bool WinsTheWholeElection(Transform* self, Transform* ball,
+                                                       const std::vector<Ref<Transform>>& players) {
+  return NearestToBall(self, ball, players) == self;
+}
+}  // namespace
+
 bool IsNearestToBall(Transform* self, Transform* ball, const std::vector<Ref<Transform>>& players,
                      size_t& lastNearer) {
   const Vector3 at = ball->position();
@@ -59,7 +68,7 @@ bool IsNearestToBall(Transform* self, Transform* ball, const std::vector<Ref<Tra
       continue;
     }
     const float d = Distance(t->position(), at);
-    if (std::isnan(d) || std::isnan(own)) return NearestToBall(self, ball, players) == self;
+    if (std::isnan(d) || std::isnan(own)) return WinsTheWholeElection(self, ball, players);
     if (d < own) {
       lastNearer = k;
       return false;
