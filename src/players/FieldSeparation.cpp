@@ -27,17 +27,25 @@ void FieldSeparation::Start() {
 }
 
 void FieldSeparation::Gather() {
-  spots_.clear();
-  xs_.clear();
-  zs_.clear();
+  // Room for every listed one, cut to those that play: written in place.
+  const size_t listed = players_.size();
+  spots_.resize(listed);
+  xs_.resize(listed);
+  zs_.resize(listed);
+  size_t n = 0;
   allRoots_ = true;
   for (const Ref<Transform>& entry : players_)
     if (Transform* t = entry.get(); t && t->gameObject()->activeInHierarchy()) {
-      spots_.push_back({t, t->position(), -1});
-      xs_.push_back(spots_.back().at.x);
-      zs_.push_back(spots_.back().at.z);
+      const Vector3 at = t->position();
+      spots_[n] = {t, at, -1};
+      xs_[n] = at.x;
+      zs_[n] = at.z;
       allRoots_ &= t->parent() == nullptr;
+      ++n;
     }
+  spots_.resize(n);
+  xs_.resize(n);
+  zs_.resize(n);
 }
 
 void FieldSeparation::ReadBack(size_t k, int pass) {
