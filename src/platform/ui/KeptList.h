@@ -11,10 +11,12 @@
 
 namespace platform::ui {
 
-// Sets a kept string, writing only when it changed. Compared as views: the
-// sizes first, so two empty strings cost no memcmp.
+// Sets a kept string, writing only when it changed. The sizes first, so two
+// empty strings cost no memcmp; the bytes straight after, so the compare is
+// inline wherever the optimiser leaves string_view's own out of line.
 inline void Assign(std::string& to, std::string_view from) {
-  if (std::string_view(to) != from) to.assign(from);
+  if (to.size() != from.size() || std::char_traits<char>::compare(to.data(), from.data(), from.size()) != 0)
+    to.assign(from);
 }
 
 template <class T>
