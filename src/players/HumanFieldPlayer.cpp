@@ -38,11 +38,6 @@ void HumanFieldPlayer::FindTheSide() {
 
 void HumanFieldPlayer::OnDestroy() { GamepadButtons::Unmap(this); }
 
-bool HumanFieldPlayer::HasTheBall() const {
-  const BallScript* ball = theBallScript.get();
-  return ball && ball->ownerPlayer.get() == transform();
-}
-
 Transform* HumanFieldPlayer::ControllablePlayer() const {
   if (!theBall) return nullptr;
   if (HasTheBall()) return transform();

@@ -54,7 +54,10 @@ class HumanFieldPlayer : public platform::Component {
   // Whether that is this player: the same answer, from a walk that stops at
   // the first one nearer (most players ask only this, several times a frame).
   bool Controllable() const;
-  bool HasTheBall() const;
+  bool HasTheBall() const {  // asked in every election: kept inline
+    const BallScript* ball = theBallScript.get();
+    return ball && ball->ownerPlayer.get() == transform();
+  }
   void MoveForward();         // a teammate takes up its spot
   void MoveTowardsTheBall();  // the controllable player runs to the ball (or home while play waits)
   platform::Sequence KickTheBall();
