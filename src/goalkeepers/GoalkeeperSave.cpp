@@ -230,5 +230,5 @@ void GoalkeeperSave::Catch() {
 
 void GoalkeeperSave::MoveSideways(float speed) { transform()->Translate({speed * Time::deltaTime(), 0, 0}); }
 void GoalkeeperSave::MoveForward(float speed) { transform()->Translate({0, 0, speed * Time::deltaTime()}); }
-void GoalkeeperSave::Play(const char* clip) { clips::Play(gameObject(), clip); }
+void GoalkeeperSave::Play(const char* clip) { clips::Play(gameObject(), clip, clips_); }
 bool GoalkeeperSave::Playing(const char* clip) const { return clips::IsPlaying(gameObject(), clip, clips_); }

@@ -112,7 +112,7 @@ void Manager::Update() {
   // A half that ended with play stopped at 45:00 (a goal, a catch) still opens its panel.
   const bool halfOver = InitGame::matchcomplete || InitGame::halfComplete;
   if (!gm.IsGameReady && !halfOver) return;
-  SetLabelText(time.get(), ClockText(std::min(gm.GameTime, InitGame::kHalfLength)));
+  SetLabelText(time.get(), clock_(std::min(gm.GameTime, InitGame::kHalfLength)));
   // The panels open while the clock reads 45:00 and play still runs; the
   // clock stops play on its next tick and the panels stay.
   if (gm.GameTime < InitGame::kHalfLength) return;

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "match/TimeFieldController.h"
 #include "platform/core/Component.h"
 #include "platform/core/Fields.h"
 #include "platform/core/Ref.h"
@@ -74,4 +75,5 @@ class Manager : public platform::Component {
   void SetRadar(bool on) const;
 
   bool warnedFlag_ = false;  // a bad team index is logged once
+  ClockTextCache clock_;
 };

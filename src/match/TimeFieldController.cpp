@@ -18,5 +18,5 @@ std::string ClockText(int gameTime) {
 
 void TimeFieldController::Update() {
   const GameManager& gm = GameManager::SharedObject();
-  if (gm.IsGameReady) SetLabelText(gameObject(), ClockText(gm.GameTime));
+  if (gm.IsGameReady) SetLabelText(gameObject(), clock_(gm.GameTime));
 }

@@ -38,6 +38,7 @@ platform::AnimationState* Book::FindListed(platform::Animation* anim, const char
 }
 
 bool IsPlaying(platform::GameObject* go, const char* clip, Book& book) { return IsPlaying(Of(go), clip, book); }
+void Play(platform::GameObject* go, const char* clip, Book& book) { Play(Of(go), clip, book); }
 
 bool IsPlaying(platform::GameObject* go, const char* clip) {
   platform::Animation* anim = Of(go);
@@ -48,9 +49,9 @@ void Play(platform::GameObject* go, const char* clip) {
   if (platform::Animation* anim = Of(go)) anim->Play(clip);
 }
 
-void SetSpeed(platform::GameObject* go, const char* clip, float speed) {
+void SetSpeed(platform::GameObject* go, const char* clip, float speed, Book& book) {
   if (platform::Animation* anim = Of(go))
-    if (platform::AnimationState* s = anim->state(clip)) s->speed = speed;
+    if (platform::AnimationState* s = book.Find(anim, clip)) s->speed = speed;
 }
 
 }  // namespace clips

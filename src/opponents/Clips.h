@@ -50,8 +50,16 @@ inline bool IsPlaying(platform::Animation* anim, const char* clip, Book& book) {
   const platform::AnimationState* s = book.Find(anim, clip);
   return s && s->playing();
 }
+// Plays `clip` through the book's state; a clip the object lacks goes by
+// name, so its error is logged as ever.
+inline void Play(platform::Animation* anim, const char* clip, Book& book) {
+  if (!anim) return;
+  if (platform::AnimationState* s = book.Find(anim, clip)) anim->Play(*s);
+  else anim->Play(clip);
+}
 bool IsPlaying(platform::GameObject* go, const char* clip, Book& book);
+void Play(platform::GameObject* go, const char* clip, Book& book);
 bool IsPlaying(platform::GameObject* go, const char* clip);
 void Play(platform::GameObject* go, const char* clip);
-void SetSpeed(platform::GameObject* go, const char* clip, float speed);
+void SetSpeed(platform::GameObject* go, const char* clip, float speed, Book& book);
 }  // namespace clips

@@ -297,7 +297,7 @@ void OpponentFieldPlayer::MoveTowardsTheBall() {
     TurnToward(self, HeadingTo(at, ball, self.rotation()));
   }
 
-  if (rules_.tunesBackStepClip) clips::SetSpeed(gameObject(), kBackStep, kBackStepSpeed);
+  if (rules_.tunesBackStepClip) clips::SetSpeed(gameObject(), kBackStep, kBackStepSpeed, clips_);
 
   if (!rules_.heedsOwnClips) {
     Play(isMoving ? kRun : kIdle);
@@ -391,7 +391,7 @@ Sequence OpponentFieldPlayer::KickTheBall() {
 
 bool OpponentFieldPlayer::Playing(const char* clip) const { return clips::IsPlaying(gameObject(), clip, clips_); }
 
-void OpponentFieldPlayer::Play(const char* clip) { clips::Play(gameObject(), clip); }
+void OpponentFieldPlayer::Play(const char* clip) { clips::Play(gameObject(), clip, clips_); }
 
 void OpponentFieldPlayer::StartClip(const char* clip) {
   if (!Playing(clip)) Play(clip);

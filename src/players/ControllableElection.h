@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <vector>
 
 #include "platform/core/Ref.h"
@@ -13,6 +14,8 @@
 platform::Transform* NearestToBall(platform::Transform* self, platform::Transform* ball,
                                    const std::vector<platform::Ref<platform::Transform>>& players);
 // NearestToBall(self, ...) == self, without measuring past the first listed
-// one that wins over `self`.
+// one that wins over `self`. `lastNearer` is the asker's own note: the index
+// of the one that last beat it, measured first (the ball moves little from
+// one ask to the next); any value gives the same answer.
 bool IsNearestToBall(platform::Transform* self, platform::Transform* ball,
-                     const std::vector<platform::Ref<platform::Transform>>& players);
+                     const std::vector<platform::Ref<platform::Transform>>& players, size_t& lastNearer);

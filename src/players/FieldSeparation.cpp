@@ -27,15 +27,34 @@ void FieldSeparation::Start() {
 }
 
 void FieldSeparation::Gather() {
-  spots_.clear();
-  xs_.clear();
-  zs_.clear();
+  // Room for every listed one, cut to those that play: written in place.
+  const size_t listed = players_.size();
+  spots_.resize(listed);
+  xs_.resize(listed);
+  zs_.resize(listed);
+  size_t n = 0;
+  allRoots_ = true;
   for (const Ref<Transform>& entry : players_)
     if (Transform* t = entry.get(); t && t->gameObject()->activeInHierarchy()) {
-      spots_.push_back({t, t->position(), -1});
-      xs_.push_back(spots_.back().at.x);
-      zs_.push_back(spots_.back().at.z);
+      const Vector3 at = t->position();
+      spots_[n] = {t, at, -1};
+      xs_[n] = at.x;
+      zs_[n] = at.z;
+      allRoots_ &= t->parent() == nullptr;
+      ++n;
     }
+  spots_.resize(n);
+  xs_.resize(n);
+  zs_.resize(n);
+}
+
+void FieldSeparation::ReadBack(size_t k, int pass) {
+  Spot& s = spots_[k];
+  const Vector3 now = s.t->position();
+  if (now != s.at) MarkPushed(k, pass);
+  s.at = now;
+  xs_[k] = now.x;
+  zs_[k] = now.z;
 }
 
 bool FieldSeparation::AnyNearInRow(size_t i, size_t from, float squaredLimit) const {
@@ -117,16 +136,15 @@ void FieldSeparation::LateUpdate() {
       const float shareA = a == carrier ? kCarrierShare : b == carrier ? 1 - kCarrierShare : 0.5f;
       a->setPosition(pa + d * (overlap * shareA));
       b->setPosition(pb - d * (overlap * (1 - shareA)));
-      // Read back what the transforms hold now (a parent's move carries its children).
+      // Read back what the transforms hold now (a parent's move carries its
+      // children). With every one a root, only the two pushed can have moved.
       MarkPushed(i, pass);
       MarkPushed(j, pass);
-      for (size_t k = 0; k < spots_.size(); ++k) {
-        Spot& s = spots_[k];
-        const Vector3 now = s.t->position();
-        if (now != s.at) MarkPushed(k, pass);
-        s.at = now;
-        xs_[k] = now.x;
-        zs_[k] = now.z;
+      if (allRoots_) {
+        ReadBack(i, pass);
+        ReadBack(j, pass);
+      } else {
+        for (size_t k = 0; k < spots_.size(); ++k) ReadBack(k, pass);
       }
       moved = true;
     }

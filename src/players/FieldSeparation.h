@@ -27,6 +27,7 @@ class FieldSeparation final : public platform::Component {
     int movedInPass;  // the last pass that pushed it, -1 for none yet
   };
   void Gather();  // the active players and where they stand, in list order
+  void ReadBack(size_t k, int pass);  // where spot k stands now, marked pushed if it moved
   // From pair (i, j) itself on, in list order (j after i), to the next pair
   // worth a closer look in `pass`: its squared ground distance at most
   // `squaredLimit`, and after the first pass one of the two pushed since the
@@ -38,6 +39,7 @@ class FieldSeparation final : public platform::Component {
   std::vector<platform::Ref<platform::Transform>> players_;
   std::vector<Spot> spots_;  // this frame's; sized once, so a frame allocates nothing
   std::vector<float> xs_, zs_;  // spots_' ground coordinates side by side, for the row check
+  bool allRoots_ = true;         // no spot hangs under another object this frame
   // The spots pushed in this pass or the one before, one bit each, while
   // they fit in it (more players go the long way round).
   static constexpr size_t kMaskRoom = 64;

@@ -38,11 +38,6 @@ void HumanFieldPlayer::FindTheSide() {
 
 void HumanFieldPlayer::OnDestroy() { GamepadButtons::Unmap(this); }
 
-bool HumanFieldPlayer::HasTheBall() const {
-  const BallScript* ball = theBallScript.get();
-  return ball && ball->ownerPlayer.get() == transform();
-}
-
 Transform* HumanFieldPlayer::ControllablePlayer() const {
   if (!theBall) return nullptr;
   if (HasTheBall()) return transform();
@@ -52,7 +47,7 @@ Transform* HumanFieldPlayer::ControllablePlayer() const {
 bool HumanFieldPlayer::Controllable() const {
   if (!theBall) return false;
   if (HasTheBall()) return true;
-  return IsNearestToBall(transform(), theBall->transform(), players);
+  return IsNearestToBall(transform(), theBall->transform(), players, lastNearer_);
 }
 
 Vector3 HumanFieldPlayer::BallPosition() const {
@@ -95,8 +90,11 @@ void HumanFieldPlayer::FollowPlay(bool chosen) {
   Transform* self = transform();
   if (!chosen && !HasTheBall() && !Playing(kTackled)) MoveForward();
 
-  if (!isMoving && !Playing(kIdle) && !Playing(kShot) && !Playing(kPass) && !Playing(kTackled)) StartClip(kIdle);
-  if (!Playing(kRun) && isMoving && !Playing(kShot) && !Playing(kTackled)) StartClip(kRun);
+  // The clips component found once for the questions below.
+  Animation* anim = Clips();
+  auto playing = [&](const char* clip) { return clips::IsPlaying(anim, clip, clips_); };
+  if (!isMoving && !playing(kIdle) && !playing(kShot) && !playing(kPass) && !playing(kTackled)) StartClip(anim, kIdle);
+  if (!playing(kRun) && isMoving && !playing(kShot) && !playing(kTackled)) StartClip(anim, kRun);
 
   Vector3 p = self->position();
   self->setPosition({p.x, 0, p.z});
@@ -106,12 +104,13 @@ Animation* HumanFieldPlayer::Clips() const { return GetComponent<Animation>(); }
 
 bool HumanFieldPlayer::Playing(const char* clip) const { return clips::IsPlaying(Clips(), clip, clips_); }
 
-void HumanFieldPlayer::StartClip(const char* clip) {
-  Animation* anim = Clips();
-  if (anim && !clips::IsPlaying(anim, clip, clips_)) anim->Play(clip);
+void HumanFieldPlayer::StartClip(const char* clip) { StartClip(Clips(), clip); }
+
+void HumanFieldPlayer::StartClip(Animation* anim, const char* clip) {
+  if (anim && !clips::IsPlaying(anim, clip, clips_)) clips::Play(anim, clip, clips_);
 }
 
 void HumanFieldPlayer::SetClipSpeed(const char* clip, float speed) {
   if (Animation* anim = Clips())
-    if (AnimationState* s = anim->state(clip)) s->speed = speed;
+    if (AnimationState* s = clips_.Find(anim, clip)) s->speed = speed;
 }

@@ -54,7 +54,10 @@ class HumanFieldPlayer : public platform::Component {
   // Whether that is this player: the same answer, from a walk that stops at
   // the first one nearer (most players ask only this, several times a frame).
   bool Controllable() const;
-  bool HasTheBall() const;
+  bool HasTheBall() const {  // asked in every election: kept inline
+    const BallScript* ball = theBallScript.get();
+    return ball && ball->ownerPlayer.get() == transform();
+  }
   void MoveForward();         // a teammate takes up its spot
   void MoveTowardsTheBall();  // the controllable player runs to the ball (or home while play waits)
   platform::Sequence KickTheBall();
@@ -108,6 +111,7 @@ class HumanFieldPlayer : public platform::Component {
   // Clips; an object without an animation component plays nothing.
   bool Playing(const char* clip) const;
   void StartClip(const char* clip);
+  void StartClip(platform::Animation* anim, const char* clip);  // anim: this object's, as Clips() gives it
 
   // A shot's impulse has just been applied: the match's tally counts it.
   void ShotTaken();
@@ -134,6 +138,7 @@ class HumanFieldPlayer : public platform::Component {
   void PlayKickSound() const;
 
   mutable clips::Book clips_;  // this player's clip states, by name
+  mutable size_t lastNearer_ = 0;  // in `players`: the one that last won the election over this one
 };
 
 // The editor fields both share, registered once for each of the two classes.

@@ -71,15 +71,22 @@ TEST_F(GoalCelebration, WithoutAManagerAGoalSimplyHasNone) {
   EXPECT_TRUE(mainCamera->enabled());
 }
 
-class CrowdClips : public MatchFlowTest {};
+class CrowdClips : public MatchFlowTest {
+ protected:
+  // A section with every crowd clip, `clipLength` s each, starting on idle.
+  AudienceScript* Section(float clipLength) {
+    platform::Random::Seed(3);
+    platform::GameObject* section = platform::CreateObject("CrowdSouth");
+    anim = section->AddComponent<platform::Animation>();
+    for (const char* clip : AudienceScript::kClips) anim->AddClip(clip, clipLength, platform::WrapMode::Once);
+    anim->clip = "idle";
+    return section->AddComponent<AudienceScript>();
+  }
+  platform::Animation* anim = nullptr;
+};
 
 TEST_F(CrowdClips, PicksAnotherClipWheneverOneEnds) {
-  platform::Random::Seed(3);
-  platform::GameObject* section = platform::CreateObject("CrowdSouth");
-  auto* anim = section->AddComponent<platform::Animation>();
-  for (const char* clip : AudienceScript::kClips) anim->AddClip(clip, 0.5f, platform::WrapMode::Once);
-  anim->clip = "idle";
-  auto* crowd = section->AddComponent<AudienceScript>();
+  auto* crowd = Section(0.5f);
   Frames();
   EXPECT_EQ(crowd->currentAnimation, "idle");
   EXPECT_TRUE(anim->IsPlaying("idle"));
@@ -92,6 +99,24 @@ TEST_F(CrowdClips, PicksAnotherClipWheneverOneEnds) {
     seen.insert(crowd->currentAnimation);
   }
   EXPECT_EQ(seen.size(), std::size(AudienceScript::kClips));
+}
+
+// The section keeps its clip's state between frames; what it asks must
+// follow the name set from outside and a clip replaced under it.
+TEST_F(CrowdClips, FollowsANameSetFromOutsideAndAReplacedClip) {
+  auto* crowd = Section(60);
+  Frames(2);
+  ASSERT_EQ(crowd->currentAnimation, "idle");
+  // A name that is not playing: the next frame picks a clip and plays it.
+  crowd->currentAnimation = "applause";
+  Frames();
+  EXPECT_TRUE(anim->IsPlaying(crowd->currentAnimation)) << crowd->currentAnimation;
+  // The playing clip replaced by a new, stopped one: asked afresh, and picked again.
+  const std::string before = crowd->currentAnimation;
+  anim->AddClip(before, 60, platform::WrapMode::Once);
+  ASSERT_FALSE(anim->IsPlaying(before));
+  Frames();
+  EXPECT_TRUE(anim->IsPlaying(crowd->currentAnimation)) << crowd->currentAnimation;
 }
 
 class WarmUpKeys : public MatchFlowTest {};

@@ -1,6 +1,7 @@
 // The clip states a player keeps by name stay the object's own clips: a clip
 // replaced, added late or on a new animation component is found afresh; and
 // with more names than the book has quick slots, every name still finds its own.
+// A clip played through the book plays as one played by name.
 #include <functional>
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "GameRuntime.h"
 #include "opponents/Clips.h"
 #include "platform/anim/Animation.h"
+#include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
 
@@ -104,6 +106,59 @@ TEST_F(ClipBookTest, AnswersAsAFreshLookUpThroughTheObjectsChanges) {
       EXPECT_EQ(clips::IsPlaying(go, clip, book), clips::IsPlaying(go, clip));
     }
   }
+}
+
+// Playing through the book does what playing by name does, on a twin
+// object played by name step for step: the clip replaced under the book,
+// one added late, and one the object lacks, which is logged all the same.
+TEST_F(ClipBookTest, PlayingThroughTheBookIsPlayingByName) {
+  constexpr const char* kDive = "dive";
+  GameObject* booked = CreateObject("Booked");
+  GameObject* named = CreateObject("Named");
+  std::vector<Animation*> anims = {booked->AddComponent<Animation>(), named->AddComponent<Animation>()};
+  for (Animation* a : anims) {
+    a->AddClip(kRun, 1, WrapMode::Loop);
+    a->AddClip(kShot, 1, WrapMode::Once);
+  }
+  clips::Book book;
+  auto play = [&](const char* clip) {
+    clips::Play(booked, clip, book);
+    clips::Play(named, clip);
+  };
+  struct Step {
+    const char* name;
+    std::function<void()> run;
+  };
+  const std::vector<Step> steps = {
+      {"run", [&] { play(kRun); }},
+      {"run again", [&] { play(kRun); }},
+      {"shot", [&] { play(kShot); }},
+      {"run replaced, then played", [&] {
+         for (Animation* a : anims) a->AddClip(kRun, 2, WrapMode::Loop);
+         play(kRun);
+       }},
+      {"a clip neither has", [&] { play(kDive); }},
+      {"the clip added late", [&] {
+         for (Animation* a : anims) a->AddClip(kDive, 1, WrapMode::Once);
+         play(kDive);
+       }},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    step.run();
+    for (const char* clip : {kRun, kShot, kDive}) {
+      SCOPED_TRACE(clip);
+      EXPECT_EQ(anims[0]->IsPlaying(clip), anims[1]->IsPlaying(clip));
+    }
+  }
+  EXPECT_TRUE(anims[0]->IsPlaying(kDive));
+  size_t bookedErrors = 0, namedErrors = 0;
+  for (const LogEntry& e : Debug::Entries()) {
+    bookedErrors += e.error && e.text.find("\"Booked\": no clip \"dive\"") != std::string::npos;
+    namedErrors += e.error && e.text.find("\"Named\": no clip \"dive\"") != std::string::npos;
+  }
+  EXPECT_EQ(bookedErrors, 1u);
+  EXPECT_EQ(namedErrors, 1u);
 }
 
 TEST_F(ClipBookTest, ManyNamesEachFindTheirOwnClip) {

@@ -101,6 +101,20 @@ std::vector<Vector3> SeparatedByAllPairs(std::vector<Vector3> at) {
   return at;
 }
 
+// One hung under another is carried when that one is pushed: where it lands
+// counts in the same frame, here on top of a third that stood clear of it.
+TEST_F(FieldSeparationTest, OneCarriedByAPushedOneIsSeenWhereItLands) {
+  Place({{0, 0, 0}, {0.2f, 0, 0}, {4.45f, 0, 0}});
+  platform::GameObject* carried = platform::CreateObject("Carried");
+  carried->tag = "AIStriker";
+  carried->transform()->setParent(players[0], false);
+  carried->transform()->setLocalPosition({5, 0, 0});
+  players.push_back(carried->transform());
+  Frames();
+  EXPECT_GE(ClosestGap(), 0.5f);
+  EXPECT_NE(players[2]->position().x, 4.45f);  // the third was pushed too
+}
+
 // Crowds on a small patch, so that pushes chain and passes repeat.
 TEST_F(FieldSeparationTest, MakesTheSamePushesAsGoingOverEveryPair) {
   std::mt19937 rng(27);

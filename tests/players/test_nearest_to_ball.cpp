@@ -1,6 +1,7 @@
 // The human side's election on its own: the nearest listed player, the
 // first listed on a tie, and an unlisted asker standing first in line; and
-// the yes-or-no form every player asks, which must agree with it.
+// the yes-or-no form every player asks, which must agree with it whatever
+// the asker's note of who beat it last.
 #include <limits>
 #include <string>
 #include <vector>
@@ -60,12 +61,19 @@ TEST_F(NearestToBallTest, NamesTheNearest) {
     }
     Transform* expected = c.expected < 0 ? outsider : listed[c.expected];
     EXPECT_EQ(NearestToBall(asker, ball, refs), expected);
-    // Whoever asks whether it is the one, listed or not, hears the same answer.
+    // Whoever asks whether it is the one, listed or not, hears the same
+    // answer, whichever one its note says last beat it (the destroyed one,
+    // itself, one past the list), and again with the note the ask left.
     std::vector<Transform*> askers = {outsider};
     for (int i = 0; i < static_cast<int>(listed.size()); ++i)
       if (i != c.gone) askers.push_back(listed[i]);
     for (Transform* a : askers)
-      EXPECT_EQ(IsNearestToBall(a, ball, refs), NearestToBall(a, ball, refs) == a) << a->gameObject()->name;
+      for (size_t note = 0; note <= refs.size(); ++note) {
+        const bool expectedAnswer = NearestToBall(a, ball, refs) == a;
+        size_t lastNearer = note;
+        EXPECT_EQ(IsNearestToBall(a, ball, refs, lastNearer), expectedAnswer) << a->gameObject()->name << " " << note;
+        EXPECT_EQ(IsNearestToBall(a, ball, refs, lastNearer), expectedAnswer) << a->gameObject()->name << " " << note;
+      }
     TearDown();
   }
 }

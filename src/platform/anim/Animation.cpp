@@ -129,19 +129,23 @@ void Animation::Start() {
 bool Animation::Play(std::string_view name) {
   AnimationState* s = state(name);
   if (!s) return report(name);
+  return Play(*s);
+}
+
+bool Animation::Play(AnimationState& s) {
   // Game code plays its current clip again every frame: then nothing else plays.
   knowPlaying();
-  const bool aloneAlready = playingCount_ == 1 && states_[lastPlaying_].get() == s;
+  const bool aloneAlready = playingCount_ == 1 && states_[lastPlaying_].get() == &s;
   if (!aloneAlready)
     for (auto& other : states_)
-      if (other.get() != s && other->playing_) {
+      if (other.get() != &s && other->playing_) {
         playingChanged();
         other->playing_ = false;
         other->time_ = 0;
       }
   queue_.clear();
   endedShown_ = nullptr;
-  if (!s->playing_) start(*s);
+  if (!s.playing_) start(s);
   return true;
 }
 

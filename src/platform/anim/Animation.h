@@ -72,6 +72,7 @@ class Animation final : public Animated {
   // False, with one error line naming the object and clip, when there is no such clip.
   // Names as views: game code passes literals, and a look-up makes no string.
   bool Play(std::string_view name);
+  bool Play(AnimationState& s);  // one of this animation's states (from state()): no look-up by name
   bool PlayQueued(std::string_view name);
   bool IsPlaying(std::string_view name) const;
   // The same for a clip's state kept from state(name), with no name compare;

@@ -2,6 +2,7 @@
 #include <memory>
 #include <typeinfo>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -27,7 +28,7 @@ class GameObject : public Object {
   bool activeSelf() const { return activeSelf_; }
   bool activeInHierarchy() const { return activeInHierarchy_ && !destroyed_; }
   void SetActive(bool active);
-  bool CompareTag(const std::string& t) const { return tag == t; }
+  bool CompareTag(std::string_view t) const { return tag == t; }  // a literal builds no string
 
   // Components in the order they were added; the transform is first.
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }

@@ -41,7 +41,7 @@ struct State {
   std::vector<TouchEvent> laterTouches;
   std::vector<int> changedIds;
   std::vector<KeyEvent> pendingKeys;
-  std::set<std::string> held, down, up;
+  std::set<std::string, std::less<>> held, down, up;  // asked by name every frame: no string built
   float axisH = 0, axisV = 0;
   float targetH = 0, targetV = 0;  // from --input "axes"
   float joyH = 0, joyV = 0;
@@ -55,12 +55,12 @@ const bool kReset = [] {
   return true;
 }();
 
-const std::set<std::string> kKnownKeys = {
+const std::set<std::string, std::less<>> kKnownKeys = {
     "space", "escape", "return", "backspace", "tab", "left", "right", "up", "down", "left shift", "right shift",
     "f3",    "f11",    "f12",    "back",   "a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k", "l", "m", "n", "o", "p",
     "q",     "r",      "s",      "t", "u", "v", "w", "x", "y", "z", "0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
 
-float KeyTarget(const char* plus1, const char* plus2, const char* minus1, const char* minus2) {
+float KeyTarget(std::string_view plus1, std::string_view plus2, std::string_view minus1, std::string_view minus2) {
   auto& h = S().held;
   float t = 0;
   if (h.count(plus1) || h.count(plus2)) t += 1;
@@ -124,15 +124,15 @@ namespace Input {
 const std::vector<Touch>& touches() { return S().touches; }
 int touchCount() { return static_cast<int>(S().touches.size()); }
 const Touch& GetTouch(int index) { return S().touches.at(index); }
-bool GetKey(const std::string& n) { return S().held.count(n) > 0; }
-bool GetKeyDown(const std::string& n) { return S().down.count(n) > 0; }
-bool GetKeyUp(const std::string& n) { return S().up.count(n) > 0; }
-float GetAxis(const std::string& n) {
+bool GetKey(std::string_view n) { return S().held.count(n) > 0; }
+bool GetKeyDown(std::string_view n) { return S().down.count(n) > 0; }
+bool GetKeyUp(std::string_view n) { return S().up.count(n) > 0; }
+float GetAxis(std::string_view n) {
   if (n == "Horizontal") return S().axisH;
   if (n == "Vertical") return S().axisV;
   return 0;
 }
-float GetAxisRaw(const std::string& n) {
+float GetAxisRaw(std::string_view n) {
   if (n == "Horizontal") return S().targetH != 0 ? S().targetH : KeyTarget("right", "d", "left", "a");
   if (n == "Vertical") return S().targetV != 0 ? S().targetV : KeyTarget("up", "w", "down", "s");
   return 0;
@@ -156,14 +156,14 @@ Vector2 mousePosition() {
   return t ? t->position : Vector2(0);
 }
 bool backKeyDown() { return GetKeyDown("escape") || GetKeyDown("back"); }
-float JoystickAxis(const std::string& n) {
+float JoystickAxis(std::string_view n) {
   if (n == "Horizontal") return S().joyH;
   if (n == "Vertical") return S().joyV;
   return 0;
 }
 int screenWidth() { return S().width; }
 int screenHeight() { return S().height; }
-bool IsKnownKey(const std::string& name) { return kKnownKeys.count(name) > 0; }
+bool IsKnownKey(std::string_view name) { return kKnownKeys.count(name) > 0; }
 
 void CaptureTouches(bool on) {
   S().capturing = on;

@@ -4,6 +4,7 @@
 // standard axes and the virtual joystick's axes. The platform layer (SDL
 // events, the headless input script, the autoplay bot) feeds it.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/math/Math.h"
@@ -24,11 +25,11 @@ namespace Input {
 const std::vector<Touch>& touches();
 int touchCount();
 const Touch& GetTouch(int index);
-bool GetKey(const std::string& name);
-bool GetKeyDown(const std::string& name);
-bool GetKeyUp(const std::string& name);
-float GetAxis(const std::string& name);     // "Horizontal", "Vertical": smoothed, -1..1
-float GetAxisRaw(const std::string& name);  // the target, unsmoothed
+bool GetKey(std::string_view name);
+bool GetKeyDown(std::string_view name);
+bool GetKeyUp(std::string_view name);
+float GetAxis(std::string_view name);     // "Horizontal", "Vertical": smoothed, -1..1
+float GetAxisRaw(std::string_view name);  // the target, unsmoothed
 bool GetMouseButton(int button);
 bool GetMouseButtonDown(int button);
 bool GetMouseButtonUp(int button);
@@ -36,13 +37,13 @@ Vector2 mousePosition();  // pixels, origin bottom left
 bool backKeyDown();       // Escape or the phone's back button, this frame
 
 // The virtual joystick's own axes ("Horizontal", "Vertical"), apart from the standard axes.
-float JoystickAxis(const std::string& name);
+float JoystickAxis(std::string_view name);
 
 // Screen size in pixels, readable every frame.
 int screenWidth();
 int screenHeight();
 
-bool IsKnownKey(const std::string& name);
+bool IsKnownKey(std::string_view name);
 
 // Something over the whole screen takes the touches that begin while this is
 // on: they leave touches() (so the mouse, the GUI, the canvases and the
