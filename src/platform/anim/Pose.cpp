@@ -36,7 +36,7 @@ void UseClip(BoundClip& b, std::shared_ptr<const AnimationClip> clip) {
 void Bind(Transform* root, BoundClip& b) {
   b.bones.clear();
   for (const BoneTrack& track : b.clip->tracks) b.bones.emplace_back(FindBone(root, track.bone));
-  b.rotationKey.assign(b.bones.size(), 0);
+  b.rotationKey.assign(b.bones.size(), RotationCursor{});
   b.positionKey.assign(b.bones.size(), 0);
   b.bound = true;
 }
