@@ -144,7 +144,7 @@ void WithoutTheBall(const MatchView& v) {
 // A panel over the match waits for its button, as a person would press it.
 bool PressPanels(const MatchView& v) {
   for (const PanelPress& p : kPanelPresses)
-    if ((!p.whileShown || v.shows(p.whileShown)) && v.button(p.press)) {
+    if (v.button(p.press) && (!p.whileShown || v.shows(p.whileShown))) {
       InputFeed::SetJoystick(0, 0);
       Tap(v, p.press);
       return true;

@@ -91,10 +91,13 @@ void SeeButtons(MatchView& v) {
     if (std::string_view label = Label(b->gameObject()); !label.empty())
       v.buttons.push_back({label, TouchCentre(r, screenHeight)});
   }
+}
+
+void SeeWords(std::vector<std::string_view>& words) {
   static std::vector<ui::Text*> texts;
   Runtime::Get().scene().FindObjectsOfType(texts);
   for (ui::Text* t : texts)
-    if (t->enabled() && !t->text.empty()) v.words.push_back(t->text);
+    if (t->enabled() && !t->text.empty()) words.push_back(t->text);
 }
 }  // namespace
 
@@ -104,8 +107,16 @@ const SeenButton* MatchView::button(std::string_view name) const {
   return nullptr;
 }
 
+const std::vector<std::string_view>& MatchView::words() const {
+  if (!wordsRead_) {
+    SeeWords(words_);
+    wordsRead_ = true;
+  }
+  return words_;
+}
+
 bool MatchView::shows(std::string_view word) const {
-  for (std::string_view w : words)
+  for (std::string_view w : words())
     if (w == word) return true;
   return false;
 }
@@ -119,7 +130,8 @@ void Look(MatchView& v) {
   v.teammates.clear();
   v.opponents.clear();
   v.buttons.clear();
-  v.words.clear();
+  v.words_.clear();
+  v.wordsRead_ = false;
   SeeButtons(v);  // an ad or a dialog may be up before there is a ball
   BallScript* ball = FindObjectOfType<BallScript>();
   if (!ball) return;

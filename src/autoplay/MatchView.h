@@ -35,10 +35,17 @@ struct MatchView {
   bool keeperSeen = false;
   platform::Vector3 keeper{0};  // the computer's keeper
   std::vector<SeenButton> buttons;  // immediate-mode first, then the canvas's topmost first
-  std::vector<std::string_view> words;  // texts shown on the canvases (panel titles), as the buttons' names
 
   const SeenButton* button(std::string_view name) const;
   bool shows(std::string_view word) const;
+  // Texts shown on the canvases (panel titles), as the buttons' names. Read
+  // on the first ask after Look: the bot asks only when a panel's button is up.
+  const std::vector<std::string_view>& words() const;
+
+ private:
+  friend void Look(MatchView& v);
+  mutable std::vector<std::string_view> words_;
+  mutable bool wordsRead_ = false;
 };
 
 // Fills `v` afresh, reusing its lists (the bot's every frame).

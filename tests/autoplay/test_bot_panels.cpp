@@ -70,8 +70,9 @@ TEST_P(BotPanels, PressesTheButtonAPersonWould) {
   };
   Run(2);
   std::string seen;
-  for (const auto& b : autoplay::Look().buttons) seen += "[" + std::string(b.name) + "] ";
-  for (const auto& w : autoplay::Look().words) seen += "'" + std::string(w) + "' ";
+  const autoplay::MatchView view = autoplay::Look();
+  for (const auto& b : view.buttons) seen += "[" + std::string(b.name) + "] ";
+  for (const auto& w : view.words()) seen += "'" + std::string(w) + "' ";
   ASSERT_EQ(!target->heard.empty(), c.pressed) << "on screen: " << seen;
   if (c.pressed) {
     EXPECT_EQ(target->heard.front(), c.button);

@@ -28,6 +28,26 @@ size_t Bracket(const std::vector<Key>& keys, float t, float* f, uint32_t* hint) 
   *f = span > 0 ? (t - keys[i].t) / span : 1;
   return i;
 }
+
+// glm::slerp's terms that depend only on the two keys, in its own steps, so
+// that a blend from them comes out bit for bit as its own.
+void Aim(RotationCursor& c, Quaternion x, Quaternion y) {
+  c.to = y;
+  float cosTheta = glm::dot(x, y);
+  if (cosTheta < 0) {
+    c.to = -y;
+    cosTheta = -cosTheta;
+  }
+  c.linear = cosTheta > 1 - glm::epsilon<float>();
+  c.angle = c.linear ? 0 : glm::acos(cosTheta);
+  c.sinAngle = c.linear ? 0 : glm::sin(c.angle);
+}
+
+Quaternion Blend(const RotationCursor& c, Quaternion x, float a) {
+  const Quaternion& z = c.to;
+  if (c.linear) return Quaternion(glm::mix(x.w, z.w, a), glm::mix(x.x, z.x, a), glm::mix(x.y, z.y, a), glm::mix(x.z, z.z, a));
+  return (glm::sin((1 - a) * c.angle) * x + glm::sin(a * c.angle) * z) / c.sinAngle;
+}
 }  // namespace
 
 float AnimationClip::LocalTime(float time) const {
@@ -36,12 +56,33 @@ float AnimationClip::LocalTime(float time) const {
   return Clamp(time, 0, length);
 }
 
-bool SampleRotation(const BoneTrack& track, float t, Quaternion* out, uint32_t* hint) {
+bool SampleRotation(const BoneTrack& track, float t, Quaternion* out, RotationCursor* cursor) {
   const auto& k = track.rotation;
   if (k.empty()) return false;
   float f;
-  size_t i = Bracket(k, t, &f, hint);
-  *out = f <= 0 || i + 1 >= k.size() ? k[i].rotation : glm::slerp(k[i].rotation, k[i + 1].rotation, f);
+  if (!cursor) {
+    size_t i = Bracket(k, t, &f, nullptr);
+    *out = f <= 0 || i + 1 >= k.size() ? k[i].rotation : glm::slerp(k[i].rotation, k[i + 1].rotation, f);
+    return true;
+  }
+  size_t i = cursor->key;
+  // Most samples fall between the same two keys as the last one: settled
+  // here, with no call, the same way Bracket settles it.
+  if (i + 1 < k.size() && k[i].t <= t && t < k[i + 1].t) {
+    const float span = k[i + 1].t - k[i].t;
+    f = (t - k[i].t) / span;  // t < the next key's time: the span is above 0
+  } else {
+    i = Bracket(k, t, &f, &cursor->key);
+  }
+  if (f <= 0 || i + 1 >= k.size()) {
+    *out = k[i].rotation;
+    return true;
+  }
+  if (cursor->aimedFrom != i) {
+    cursor->aimedFrom = static_cast<uint32_t>(i);
+    Aim(*cursor, k[i].rotation, k[i + 1].rotation);
+  }
+  *out = Blend(*cursor, k[i].rotation, f);
   return true;
 }
 

@@ -42,11 +42,23 @@ struct AnimationClip {
   float LocalTime(float time) const;
 };
 
+// What one track's sampling keeps from the last sample: the key that time
+// fell on (clips play forward, so the next time mostly falls there again) and
+// the turn from that key to the next, worked out once for the pair and not
+// again for every sample between them (a keeper is posed every frame).
+struct RotationCursor {
+  uint32_t key = 0;
+  uint32_t aimedFrom = UINT32_MAX;  // the key the terms below start from; none yet
+  Quaternion to{1, 0, 0, 0};        // the key after it, on the near side of the sphere
+  float angle = 0, sinAngle = 0;
+  bool linear = false;  // the keys are so close that a straight blend is used
+};
+
 // Interpolated values at clip time t (already wrapped or clamped); false
 // when the track has no keys of that kind.
-// `hint`, when given, is the key the last sample of this track found: clips
-// play forward, so the next time mostly falls there again (same result, no search).
-bool SampleRotation(const BoneTrack& track, float t, Quaternion* out, uint32_t* hint = nullptr);
+// `hint` / `cursor`, when given, carry what the last sample of this track
+// found; the result is the same as without them.
+bool SampleRotation(const BoneTrack& track, float t, Quaternion* out, RotationCursor* cursor = nullptr);
 bool SamplePosition(const BoneTrack& track, float t, Vector3* out, uint32_t* hint = nullptr);
 
 // A named group of clips read from one file (assets/anim/<id>.json).

@@ -1,5 +1,7 @@
 #include "platform/anim/Pose.h"
 
+#include <algorithm>
+
 #include "platform/core/GameObject.h"
 
 namespace platform {
@@ -36,21 +38,26 @@ void UseClip(BoundClip& b, std::shared_ptr<const AnimationClip> clip) {
 void Bind(Transform* root, BoundClip& b) {
   b.bones.clear();
   for (const BoneTrack& track : b.clip->tracks) b.bones.emplace_back(FindBone(root, track.bone));
-  b.rotationKey.assign(b.bones.size(), 0);
+  b.rotationKey.assign(b.bones.size(), RotationCursor{});
   b.positionKey.assign(b.bones.size(), 0);
   b.bound = true;
 }
 
 void ApplyClip(const BoundClip& b, float t) {
   const auto& tracks = b.clip->tracks;
-  for (size_t i = 0; i < tracks.size() && i < b.bones.size(); ++i) {
+  // Bounds worked out once: a keeper is posed every frame, a track at a time.
+  const size_t n = std::min(tracks.size(), b.bones.size());
+  const size_t hinted = std::min(b.rotationKey.size(), b.positionKey.size());
+  for (size_t i = 0; i < n; ++i) {
     Transform* bone = b.bones[i].get();
     if (!bone) continue;
-    const bool hinted = i < b.rotationKey.size() && i < b.positionKey.size();
+    const BoneTrack& track = tracks[i];
     Quaternion q;
-    if (SampleRotation(tracks[i], t, &q, hinted ? &b.rotationKey[i] : nullptr)) bone->setLocalRotation(q);
+    if (!track.rotation.empty() && SampleRotation(track, t, &q, i < hinted ? &b.rotationKey[i] : nullptr))
+      bone->setLocalRotation(q);
     Vector3 p;
-    if (SamplePosition(tracks[i], t, &p, hinted ? &b.positionKey[i] : nullptr)) bone->setLocalPosition(p);
+    if (!track.position.empty() && SamplePosition(track, t, &p, i < hinted ? &b.positionKey[i] : nullptr))
+      bone->setLocalPosition(p);
   }
 }
 

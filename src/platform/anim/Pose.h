@@ -16,8 +16,9 @@ namespace platform {
 struct BoundClip {
   std::shared_ptr<const AnimationClip> clip;
   std::vector<Ref<Transform>> bones;  // one per track
-  // Per track, the rotation and position keys its last sample fell on.
-  mutable std::vector<uint32_t> rotationKey, positionKey;
+  // Per track, what its last samples found (the keys they fell on).
+  mutable std::vector<RotationCursor> rotationKey;
+  mutable std::vector<uint32_t> positionKey;
   bool bound = false;
 };
 

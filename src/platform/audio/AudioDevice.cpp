@@ -11,6 +11,7 @@
 
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/audio/MixerLibrary.h"
 #include "platform/audio/Voice.h"
 #include "platform/core/Debug.h"
 
@@ -32,6 +33,8 @@ DeviceState& State() {
   return *state;
 }
 
+const mixer::Functions& Mix() { return mixer::Get(); }
+
 std::atomic<long long> gMixedFrames{0};
 
 // Runs on the audio thread after each mix.
@@ -47,7 +50,7 @@ Mix_Chunk* ChunkFor(const AudioClip& clip) {
   auto& chunks = State().chunks;
   auto it = chunks.find(clip.path);
   if (it != chunks.end()) return it->second;
-  Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromFile(clip.path.c_str(), "rb"), 1);
+  Mix_Chunk* chunk = Mix().LoadWAV_RW(SDL_RWFromFile(clip.path.c_str(), "rb"), 1);
   if (!chunk) Debug::LogError("AudioClip: cannot decode " + clip.path + ": " + Mix_GetError());
   chunks.emplace(clip.path, chunk);
   return chunk;
@@ -65,25 +68,26 @@ namespace AudioDevice {
 bool Open(std::string* error, const AudioDeviceSpec& spec) {
   auto& s = State();
   if (s.open) return true;
+  if (!mixer::Load(error)) return false;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     *error = SDL_GetError();
     return false;
   }
-  Mix_Init(MIX_INIT_OGG);
+  Mix().Init(MIX_INIT_OGG);
   // No allowed changes: SDL converts to whatever the hardware wants, so the
   // mixer always works in this one format.
-  if (Mix_OpenAudioDevice(spec.frequency, AUDIO_F32SYS, spec.channels, spec.bufferFrames, nullptr, 0) != 0) {
+  if (Mix().OpenAudioDevice(spec.frequency, AUDIO_F32SYS, spec.channels, spec.bufferFrames, nullptr, 0) != 0) {
     *error = Mix_GetError();
-    Mix_Quit();
+    Mix().Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
   }
   s.open = true;
   s.spec = spec;
   s.frameBytes = static_cast<int>(sizeof(float)) * spec.channels;
-  s.used.assign(static_cast<size_t>(Mix_AllocateChannels(16)), false);
+  s.used.assign(static_cast<size_t>(Mix().AllocateChannels(16)), false);
   gMixedFrames = 0;
-  Mix_SetPostMix(CountMixed, nullptr);
+  Mix().SetPostMix(CountMixed, nullptr);
   // The listener may have been set before there was a device.
   SetMasterVolume(AudioListener::volume());
   if (AudioListener::pause()) PauseAll();
@@ -93,15 +97,15 @@ bool Open(std::string* error, const AudioDeviceSpec& spec) {
 void Close() {
   auto& s = State();
   if (!s.open) return;
-  Mix_HaltChannel(-1);
-  Mix_SetPostMix(nullptr, nullptr);
+  Mix().HaltChannel(-1);
+  Mix().SetPostMix(nullptr, nullptr);
   for (auto& [path, chunk] : s.chunks)
-    if (chunk) Mix_FreeChunk(chunk);
+    if (chunk) Mix().FreeChunk(chunk);
   s.chunks.clear();
   s.used.clear();
   Voice::DeviceClosed();
-  Mix_CloseAudio();
-  Mix_Quit();
+  Mix().CloseAudio();
+  Mix().Quit();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
   s.open = false;
 }
@@ -116,7 +120,7 @@ int AcquireChannel() {
   auto it = std::find(s.used.begin(), s.used.end(), false);
   if (it == s.used.end()) {
     size_t n = s.used.size();
-    s.used.resize(static_cast<size_t>(Mix_AllocateChannels(static_cast<int>(n * 2))), false);
+    s.used.resize(static_cast<size_t>(Mix().AllocateChannels(static_cast<int>(n * 2))), false);
     if (s.used.size() <= n) return -1;
     it = s.used.begin() + static_cast<long>(n);
   }
@@ -126,7 +130,7 @@ int AcquireChannel() {
 
 void ReleaseChannel(int channel) {
   if (!Valid(channel)) return;
-  Mix_HaltChannel(channel);
+  Mix().HaltChannel(channel);
   State().used[static_cast<size_t>(channel)] = false;
 }
 
@@ -134,25 +138,25 @@ bool Start(int channel, const AudioClip& clip, bool loop, float volume) {
   if (!Valid(channel)) return false;
   Mix_Chunk* chunk = ChunkFor(clip);
   if (!chunk) return false;
-  Mix_Volume(channel, MixVolume(volume));
-  return Mix_PlayChannel(channel, chunk, loop ? -1 : 0) == channel;
+  Mix().Volume(channel, MixVolume(volume));
+  return Mix().PlayChannel(channel, chunk, loop ? -1 : 0) == channel;
 }
 
 void Halt(int channel) {
-  if (Valid(channel)) Mix_HaltChannel(channel);
+  if (Valid(channel)) Mix().HaltChannel(channel);
 }
-bool Busy(int channel) { return Valid(channel) && Mix_Playing(channel); }
+bool Busy(int channel) { return Valid(channel) && Mix().Playing(channel); }
 void SetVolume(int channel, float volume) {
-  if (Valid(channel)) Mix_Volume(channel, MixVolume(volume));
+  if (Valid(channel)) Mix().Volume(channel, MixVolume(volume));
 }
 void SetMasterVolume(float volume) {
-  if (State().open) Mix_MasterVolume(MixVolume(volume));
+  if (State().open) Mix().MasterVolume(MixVolume(volume));
 }
 void PauseAll() {
-  if (State().open) Mix_Pause(-1);
+  if (State().open) Mix().Pause(-1);
 }
 void ResumeAll() {
-  if (State().open) Mix_Resume(-1);
+  if (State().open) Mix().Resume(-1);
 }
 
 }  // namespace AudioDevice

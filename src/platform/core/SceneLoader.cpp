@@ -251,13 +251,18 @@ class Loader {
   void addObject(const json& raw, GameObject* parent, int depth) {
     if (!raw.is_object()) throw LoadError{"", "objects", "expected an object, got " + raw.dump()};
     if (depth > 64) throw LoadError{raw.value("name", ""), "children", "nested too deep"};
-    json entry = raw;
+    // The entry as written, or merged onto its prefab: a copy only then (a
+    // copy of every entry would copy its children at every level).
+    json merged;
+    const json* at = &raw;
     std::string name = raw.contains("name") && raw["name"].is_string() ? raw["name"].get<std::string>() : "";
     if (raw.contains("prefab")) {
       if (!raw["prefab"].is_string()) throw LoadError{name, "prefab", "expected a prefab name"};
-      entry = merge(loadPrefab(raw["prefab"].get<std::string>(), name), raw);
-      if (name.empty() && entry.contains("name") && entry["name"].is_string()) name = entry["name"];
+      merged = merge(loadPrefab(raw["prefab"].get<std::string>(), name), raw);
+      at = &merged;
+      if (name.empty() && merged.contains("name") && merged["name"].is_string()) name = merged["name"];
     }
+    const json& entry = *at;
     for (auto& [k, v] : entry.items())
       if (!kObjectKeys.count(k)) throw LoadError{name, k, "unknown key"};
     if (name.empty()) throw LoadError{"", "name", "every object needs a name"};

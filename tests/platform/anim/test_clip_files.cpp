@@ -47,16 +47,21 @@ TEST_F(AnimTest, SamplerInterpolatesBetweenKeysAndHoldsOutside) {
   EXPECT_FALSE(SampleRotation(empty, 0, &q));
 }
 
-// A sample that starts from the key the last one found gives what a fresh
-// search gives, whichever way time went: forward, back, a wrap to the start,
-// before the first key, past the last, onto keys that share a time.
+// A sample that starts from what the last one found gives bit for bit what a
+// fresh search and slerp give, whichever way time went: forward, back, a wrap
+// to the start, before the first key, past the last, onto keys that share a
+// time, onto a key exactly and on between the same two keys again; between
+// keys on opposite sides of the sphere and keys too close to turn between.
 TEST_F(AnimTest, SamplingFromTheLastKeyGivesWhatAFreshSearchGives) {
   BoneTrack t;
-  t.rotation = {{0, Euler(0, 0, 0)}, {0.25f, Euler(0, 30, 0)}, {0.5f, Euler(0, 90, 0)},
-                {0.5f, Euler(0, 10, 0)}, {1, Euler(45, 0, 0)}};
+  t.rotation = {{0, Euler(0, 0, 0)},       {0.25f, Euler(0, 30, 0)},  {0.5f, Euler(0, 90, 0)},
+                {0.5f, Euler(0, 10, 0)},   {0.7f, -Euler(0, 170, 0)}, {0.8f, Euler(45, 0, 0)},
+                {1, Euler(45.0001f, 0, 0)}};
   t.position = {{0.2f, {0, 1, 0}}, {0.6f, {0, 3, 0}}, {0.9f, {1, 3, 0}}};
-  const float times[] = {0, 0.1f, 0.3f, 0.3f, 0.5f, 0.7f, 1, 2, 0.05f, 0.6f, 0.55f, 0.2f, 0.1f, -1, 0.9f, 0.5f, 0.25f};
-  uint32_t rotationKey = 0, positionKey = 0;
+  const float times[] = {0,     0.1f, 0.3f,  0.3f, 0.5f,  0.7f, 1,    2,     0.05f, 0.6f, 0.55f, 0.2f,  0.1f,
+                         -1,    0.9f, 0.5f,  0.25f, 0.3f, 0.25f, 0.3f, 0.65f, 0.75f, 0.85f, 0.95f, 0.99f, 0.6f};
+  RotationCursor rotationKey;
+  uint32_t positionKey = 0;
   for (float time : times) {
     SCOPED_TRACE(time);
     Quaternion hinted, fresh;
@@ -68,7 +73,8 @@ TEST_F(AnimTest, SamplingFromTheLastKeyGivesWhatAFreshSearchGives) {
     ASSERT_TRUE(SamplePosition(t, time, &freshP));
     EXPECT_EQ(hintedP, freshP);
   }
-  uint32_t wild = 99;  // a key the track does not have
+  RotationCursor wild;  // a key the track does not have
+  wild.key = wild.aimedFrom = 99;
   Quaternion q, want;
   ASSERT_TRUE(SampleRotation(t, 0.3f, &q, &wild));
   ASSERT_TRUE(SampleRotation(t, 0.3f, &want));
