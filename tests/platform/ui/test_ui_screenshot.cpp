@@ -149,7 +149,7 @@ TEST_F(UiScreenshot, PictureOfAnySizeFillsItsRect) {
   const Color tl{1, 0, 0, 1}, tr{0, 0, 1, 1}, bl{0, 1, 0, 1}, br{1, 1, 1, 1};
   const Rect r = Make("Picture")->AddComponent<PictureProbe>()->rect;
   for (Vector2 size : {Vector2(6, 10), Vector2(5, 3), Vector2(8, 8)}) {
-    SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
+    SCOPED_TRACE(::testing::Message() << size.x << "x" << size.y);
     const int w = static_cast<int>(size.x), h = static_cast<int>(size.y);
     Image quarters;
     quarters.resize(w, h);
