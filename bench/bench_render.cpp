@@ -1,7 +1,8 @@
 // Frame time of a match-sized scene at 1280 x 720: 25 articulated figures
 // playing a clip, a 110 x 75 pitch with lines, two goals (one net rewritten
 // every frame, as when the ball bulges it), 5,000 instanced crowd figures on
-// four stands, blob shadows and a follow camera on a moving ball.
+// four stands (the far ones in the crowd's plainer form, as in the game), blob
+// shadows and a follow camera on a moving ball.
 // The same scene again with the camera close to a stand, where the crowd
 // fills the screen. Then the game itself: its menu's and a quick match's
 // frame times, and the time from start to the first frame of the main menu
@@ -145,6 +146,8 @@ void Goal(float x, float turn) {
 void Crowd(int total) {
   // The game's own crowd figure, so the stands cost here what they cost in a match.
   auto figure = Meshes::Add("bench_fan", content::BuildCrowdFigure());
+  // BENCH_RENDER_NO_FAR=1: every fan in its full form, for a before/after in one binary.
+  auto farFigure = std::getenv("BENCH_RENDER_NO_FAR") ? nullptr : Meshes::Add("bench_fan_far", content::BuildCrowdFigureFar());
   // Four stands round the pitch, rows stepping up and back.
   struct Stand {
     Vector3 origin, along, back;
@@ -167,6 +170,10 @@ void Crowd(int total) {
     GameObject* section = CreateObject("Stand" + std::to_string(s));
     auto* r = section->AddComponent<InstancedMeshRenderer>();
     r->SetMesh(figure);
+    if (farFigure) {
+      r->SetFarMesh(farFigure);
+      r->farDistance = content::kCrowdFarDistance;
+    }
     std::vector<MeshInstance> fans;
     int perRow = static_cast<int>(st.length / 0.6f);
     for (int i = 0; i < per; ++i) {

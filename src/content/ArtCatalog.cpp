@@ -115,6 +115,7 @@ const std::vector<MeshAsset>& FixedMeshes() {
       {MeshIds::Floodlights, BuildFloodlights},
       {MeshIds::Sky, BuildSky},
       {MeshIds::CrowdFigure, BuildCrowdFigure},
+      {MeshIds::CrowdFigureFar, BuildCrowdFigureFar},
       {MeshIds::Ball, [] { return BuildBall(); }},
       {MeshIds::Highlight, BuildHighlightRing},
   };

@@ -29,6 +29,7 @@ inline constexpr const char* Stands = "stadium/stands";
 inline constexpr const char* Floodlights = "stadium/floodlights";
 inline constexpr const char* Sky = "stadium/sky";
 inline constexpr const char* CrowdFigure = "crowd/figure";
+inline constexpr const char* CrowdFigureFar = "crowd/figure_far";
 inline constexpr const char* Ball = "ball";
 inline constexpr const char* Highlight = "highlight";
 }  // namespace MeshIds

@@ -86,4 +86,17 @@ MeshData BuildCrowdFigure() {
   return std::move(b.mesh);
 }
 
+MeshData BuildCrowdFigureFar() {
+  // The same figure for the far stands, where a side of its legs or its head
+  // is a pixel or two: the fronts, and the chest's sides and top, which give
+  // a seated row its shape from an angle.
+  MeshBuilder b;
+  const Color white = Rgb(255, 255, 255), legs = Rgb(70, 70, 80), skin = Rgb(225, 185, 150);
+  const Quaternion upright(1, 0, 0, 0);
+  b.box({0, 0.25f, 0}, {0.34f, 0.5f, 0.22f}, legs, upright, kFacePlusZ);
+  b.box({0, 0.78f, 0}, {0.62f, 0.56f, 0.26f}, white, upright, kFacePlusX | kFaceMinusX | kFaceTop | kFacePlusZ);
+  b.box({0, 1.2f, 0.01f}, {0.2f, 0.24f, 0.22f}, skin, upright, kFaceTop | kFacePlusZ);
+  return std::move(b.mesh);
+}
+
 }  // namespace content

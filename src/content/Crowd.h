@@ -38,5 +38,9 @@ size_t CrowdCount(const std::vector<CrowdSectionPlan>& sections);
 // One spectator, white where the tint goes, feet at the origin, facing +z.
 // Bones for the crowd clips: "Body", "Body/ArmL", "Body/ArmR".
 MeshData BuildCrowdFigure();
+// Its plainer form for the far stands: fewer faces, the same outline from the front.
+MeshData BuildCrowdFigureFar();
+// From this far from the eye (metres) a figure shows its plainer form.
+inline constexpr float kCrowdFarDistance = 45;
 
 }  // namespace content

@@ -27,6 +27,11 @@ void CrowdSection::Start() {
   for (CrowdSectionPlan& s : BuildCrowd({sides.homeTeam().kit.shirt, sides.awayTeam().kit.shirt}))
     if (s.name == section) figures_ = std::move(s.figures);
   if (figures_.empty()) platform::Debug::LogError("CrowdSection on \"" + gameObject()->name + "\": no section \"" + section + "\"");
+  // Far figures drawn plainer.
+  if (auto* r = GetComponent<platform::InstancedMeshRenderer>()) {
+    r->farMesh.id = MeshIds::CrowdFigureFar;
+    r->farDistance = kCrowdFarDistance;
+  }
   Place();
 }
 

@@ -41,5 +41,8 @@ Mesh* MeshSource::EditableMesh(const MeshRef& mesh, const std::string& owner) {
 Mesh* MeshRenderer::sharedMesh() { return source_.resolve(mesh, gameObject() ? gameObject()->name : ""); }
 Mesh* MeshRenderer::EditableMesh() { return source_.EditableMesh(mesh, gameObject() ? gameObject()->name : ""); }
 Mesh* InstancedMeshRenderer::sharedMesh() { return source_.resolve(mesh, gameObject() ? gameObject()->name : ""); }
+Mesh* InstancedMeshRenderer::sharedFarMesh() {
+  return farDistance > 0 ? farSource_.resolve(farMesh, gameObject() ? gameObject()->name : "") : nullptr;
+}
 
 }  // namespace platform

@@ -59,9 +59,17 @@ class InstancedMeshRenderer final : public Component {
  public:
   MeshRef mesh;
   Material material;
+  // Instances farther than farDistance from the eye show farMesh instead, a
+  // plainer one (0 or no far mesh: every instance shows `mesh`). Set by the
+  // code that fills the instances, not by scene files: a drawing choice that
+  // stays out of the scene's fields and the dump.
+  MeshRef farMesh;
+  float farDistance = 0;
 
   void SetMesh(std::shared_ptr<Mesh> m) { source_.SetMesh(std::move(m)); }
+  void SetFarMesh(std::shared_ptr<Mesh> m) { farSource_.SetMesh(std::move(m)); }
   Mesh* sharedMesh();
+  Mesh* sharedFarMesh();  // null when there is none
 
   const std::vector<MeshInstance>& instances() const { return instances_; }
   // Write access; the renderer uploads the instances again this frame.
@@ -77,7 +85,7 @@ class InstancedMeshRenderer final : public Component {
   uint64_t serial() const { return serial_; }  // unique for the life of the process
 
  private:
-  MeshSource source_;
+  MeshSource source_, farSource_;
   std::vector<MeshInstance> instances_;
   unsigned version_ = 1;
   uint64_t serial_ = NextSerial();

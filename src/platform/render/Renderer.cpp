@@ -239,12 +239,13 @@ struct Renderer::Impl {
     std::vector<gl::InstanceData> all;  // world placement: the vertex stage then does one multiply less
     std::vector<glm::vec4> spheres;  // world centre, radius
     std::vector<uint32_t> visible;
+    std::vector<uint32_t> distant;  // those in view beyond the far distance: the far mesh
     std::vector<gl::InstanceData> upload;
-    unsigned uploads = 0;
+    unsigned uploads = 0, distantUploads = 0;
     long lastUsed = 0;
   };
   std::unordered_map<uint64_t, InstanceCache> instanceCaches;
-  std::vector<uint32_t> visibleScratch;
+  std::vector<uint32_t> visibleScratch, distantScratch;
   std::vector<gl::InstanceData> shadowScratch;
 
   void draw(const InstancedItem& it, const Frustum& frustum) {
@@ -281,25 +282,51 @@ struct Renderer::Impl {
       rebuilt = true;
     }
     // Only the instances in view go to the GPU: a stand behind the camera costs nothing.
+    // Far ones show the plainer mesh, when there is one.
+    Mesh* farMesh = r->sharedFarMesh();
+    const float farFrom = farMesh ? r->farDistance * r->farDistance : INFINITY;
     std::vector<uint32_t>& visible = visibleScratch;  // kept between frames: no allocation once grown
+    std::vector<uint32_t>& distant = distantScratch;
     visible.clear();
-    for (uint32_t i = 0; i < c.spheres.size(); ++i)
-      if (frustum.sees(Vector3(c.spheres[i]), c.spheres[i].w)) visible.push_back(i);
-    stats.culled += static_cast<int>(c.all.size() - visible.size());
-    if (visible.empty()) return;
-    if (rebuilt || visible != c.visible) {
-      c.visible.swap(visible);
-      ++c.uploads;
+    distant.clear();
+    for (uint32_t i = 0; i < c.spheres.size(); ++i) {
+      const Vector3 centre(c.spheres[i]);
+      if (!frustum.sees(centre, c.spheres[i].w)) continue;
+      const Vector3 away = centre - eye;
+      (glm::dot(away, away) > farFrom ? distant : visible).push_back(i);
     }
-    const gl::GpuInstances* gi = res.instances(r->serial(), *it.mesh, c.uploads, static_cast<int>(c.visible.size()),
-                                               [&c](gl::InstanceData* out) {
-                                                 for (size_t k = 0; k < c.visible.size(); ++k) out[k] = c.all[c.visible[k]];
+    stats.culled += static_cast<int>(c.all.size() - visible.size() - distant.size());
+    if (!visible.empty()) {
+      if (rebuilt || visible != c.visible) {
+        c.visible.swap(visible);
+        ++c.uploads;
+      }
+      drawInstances(*r, *it.mesh, r->serial(), c.uploads, c.visible, c.all);
+    }
+    if (!distant.empty()) {
+      if (rebuilt || distant != c.distant) {
+        c.distant.swap(distant);
+        ++c.distantUploads;
+      }
+      drawInstances(*r, *farMesh, kDistantKey | r->serial(), c.distantUploads, c.distant, c.all);
+    }
+  }
+
+  // The far instances' lists, apart from the near ones', the batches' and the shadows'.
+  static constexpr uint64_t kDistantKey = 1ull << 62;
+
+  // The instances `which` (of `all`) of an instanced renderer, as one call.
+  void drawInstances(InstancedMeshRenderer& r, Mesh& mesh, uint64_t key, unsigned version,
+                     const std::vector<uint32_t>& which, const std::vector<gl::InstanceData>& all) {
+    const gl::GpuInstances* gi = res.instances(key, mesh, version, static_cast<int>(which.size()),
+                                               [&which, &all](gl::InstanceData* out) {
+                                                 for (size_t k = 0; k < which.size(); ++k) out[k] = all[which[k]];
                                                });
-    const gl::GpuMesh* g = res.mesh(*it.mesh);
+    const gl::GpuMesh* g = res.mesh(mesh);
     if (!gi || !g || !g->indexCount) return;
-    Program* p = use(true, r->material.alpha == AlphaMode::Cutout);
+    Program* p = use(true, r.material.alpha == AlphaMode::Cutout);
     if (!p) return;
-    material(*p, r->material, r->material.color);
+    material(*p, r.material, r.material.color);
     glBindVertexArray(gi->vao);
     glDrawElementsInstanced(GL_TRIANGLES, g->indexCount, GL_UNSIGNED_INT, nullptr, gi->count);
     stats.drawCalls++;

@@ -2,6 +2,7 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <map>
 #include <vector>
 
@@ -18,10 +19,11 @@ layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
 uniform vec2 uScreen;
+uniform vec2 uUvScale;  // the picture's share of its padded texture
 out vec2 vUv;
 out vec4 vColor;
 void main() {
-  vUv = aUv;
+  vUv = aUv * uUvScale;
   vColor = aColor;
   gl_Position = vec4(aPosition.x / uScreen.x * 2.0 - 1.0, 1.0 - aPosition.y / uScreen.y * 2.0, 0.0, 1.0);
 }
@@ -38,26 +40,57 @@ struct GpuTexture {
   GLuint id = 0;
   uint64_t version = 0;
   bool seen = false;
+  float uvScale[2] = {1, 1};
 };
 
 struct GlState {
   bool ready = false, failed = false;
-  GLuint program = 0, vao = 0, vbo = 0, white = 0;
-  GLint uScreen = -1, uTexture = -1;
+  GLuint program = 0, vao = 0, vbo = 0;
+  GpuTexture white;
+  GLint uScreen = -1, uTexture = -1, uUvScale = -1;
   std::map<std::string, GpuTexture> textures;
   std::map<std::string, bool> warned;
   TextureSource source;
   UiMesh mesh;
+  std::vector<const GpuTexture*> batchTextures;  // kept: no allocation a frame once grown
 };
 GlState& G() {
   static GlState s;
   return s;
 }
 
-void Upload(GLuint tex, const ::platform::Image& img) {
-  glBindTexture(GL_TEXTURE_2D, tex);
+int PowerOfTwoAtLeast(int n) {
+  int p = 1;
+  while (p < n) p *= 2;
+  return p;
+}
+
+// Every picture goes up in a texture whose sides are powers of two, the
+// picture in its top left and its last column and row repeated beyond: the
+// software rasterizer builds a pixel program per kind of texture it samples,
+// and one kind for all pictures is one program fewer to build at the first
+// frame. The repeated edge samples as clamping at the picture's own edge did,
+// and scaling its coordinates by a power of two loses no precision, so every
+// pixel drawn is the one an unpadded texture gave.
+void Upload(GpuTexture& t, const ::platform::Image& img) {
+  const int w = PowerOfTwoAtLeast(img.width), h = PowerOfTwoAtLeast(img.height);
+  const uint8_t* pixels = img.rgba.data();
+  std::vector<uint8_t> padded;
+  if (w != img.width || h != img.height) {
+    padded.resize(static_cast<size_t>(w) * h * 4);
+    for (int y = 0; y < h; ++y) {
+      const uint8_t* from = &img.rgba[static_cast<size_t>(std::min(y, img.height - 1)) * img.width * 4];
+      uint8_t* to = &padded[static_cast<size_t>(y) * w * 4];
+      std::copy_n(from, static_cast<size_t>(img.width) * 4, to);
+      for (int x = img.width; x < w; ++x) std::copy_n(from + (img.width - 1) * 4, 4, to + x * 4);
+    }
+    pixels = padded.data();
+  }
+  t.uvScale[0] = static_cast<float>(img.width) / static_cast<float>(w);
+  t.uvScale[1] = static_cast<float>(img.height) / static_cast<float>(h);
+  glBindTexture(GL_TEXTURE_2D, t.id);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, img.width, img.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, img.rgba.data());
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -65,9 +98,9 @@ void Upload(GLuint tex, const ::platform::Image& img) {
 }
 
 // The GL texture for an id, uploaded again whenever its picture changed.
-GLuint TextureFor(const std::string& id) {
+const GpuTexture* TextureFor(const std::string& id) {
   GlState& s = G();
-  if (id.empty()) return s.white;
+  if (id.empty()) return &s.white;
   uint64_t version = 0;
   const ::platform::Image* img = nullptr;
   int builtinVersion = 0;
@@ -81,16 +114,16 @@ GLuint TextureFor(const std::string& id) {
       img->rgba.size() != static_cast<size_t>(img->width) * img->height * 4) {
     if (!s.warned[id]) Debug::LogError("UI: no texture \"" + id + "\"; drawn plain");
     s.warned[id] = true;
-    return s.white;
+    return &s.white;
   }
   GpuTexture& t = s.textures[id];
   if (!t.id) glGenTextures(1, &t.id);
   if (!t.seen || t.version != version) {
-    Upload(t.id, *img);
+    Upload(t, *img);
     t.version = version;
     t.seen = true;
   }
-  return t.id;
+  return &t;
 }
 
 }  // namespace
@@ -109,6 +142,7 @@ bool Init(std::string* error) {
   }
   s.uScreen = glGetUniformLocation(s.program, "uScreen");
   s.uTexture = glGetUniformLocation(s.program, "uTexture");
+  s.uUvScale = glGetUniformLocation(s.program, "uUvScale");
   glGenVertexArrays(1, &s.vao);
   glGenBuffers(1, &s.vbo);
   glBindVertexArray(s.vao);
@@ -123,7 +157,7 @@ bool Init(std::string* error) {
   ::platform::Image white;
   white.resize(1, 1);
   white.set(0, 0, {1, 1, 1, 1});
-  glGenTextures(1, &s.white);
+  glGenTextures(1, &s.white.id);
   Upload(s.white, white);
   s.ready = true;
   return true;
@@ -162,10 +196,11 @@ void DrawAt(const DrawList& list, int targetWidth, int targetHeight) {
   glBindVertexArray(s.vao);
   glBindBuffer(GL_ARRAY_BUFFER, s.vbo);
   // Every texture first: a text batch may grow the atlas before it is drawn.
-  std::vector<GLuint> ids;
-  for (const UiBatch& b : s.mesh.batches) ids.push_back(TextureFor(b.texture));
+  s.batchTextures.clear();
+  for (const UiBatch& b : s.mesh.batches) s.batchTextures.push_back(TextureFor(b.texture));
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(s.mesh.vertices.size() * sizeof(UiVertex)),
                s.mesh.vertices.data(), GL_STREAM_DRAW);
+  float scale[2] = {1, 1};
   for (size_t i = 0; i < s.mesh.batches.size(); ++i) {
     const UiBatch& b = s.mesh.batches[i];
     if (b.clipped) {
@@ -176,7 +211,13 @@ void DrawAt(const DrawList& list, int targetWidth, int targetHeight) {
     } else {
       glDisable(GL_SCISSOR_TEST);
     }
-    glBindTexture(GL_TEXTURE_2D, ids[i]);
+    const GpuTexture* t = s.batchTextures[i];
+    if (i == 0 || t->uvScale[0] != scale[0] || t->uvScale[1] != scale[1]) {
+      scale[0] = t->uvScale[0];
+      scale[1] = t->uvScale[1];
+      glUniform2f(s.uUvScale, scale[0], scale[1]);
+    }
+    glBindTexture(GL_TEXTURE_2D, t->id);
     glDrawArrays(GL_TRIANGLES, static_cast<GLint>(b.first), static_cast<GLsizei>(b.count));
   }
   glDisable(GL_SCISSOR_TEST);
@@ -193,7 +234,7 @@ void Shutdown() {
   GlState& s = G();
   if (s.ready) {
     for (auto& [id, t] : s.textures) glDeleteTextures(1, &t.id);
-    glDeleteTextures(1, &s.white);
+    glDeleteTextures(1, &s.white.id);
     glDeleteBuffers(1, &s.vbo);
     glDeleteVertexArrays(1, &s.vao);
     glDeleteProgram(s.program);

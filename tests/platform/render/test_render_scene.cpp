@@ -235,6 +235,35 @@ TEST_F(RenderScene, CutOutCardsDropTheirClearHalf) {
 
 bool Kitish(Color c) { return c.r > 0.45f && c.g < 0.2f && c.b < 0.2f; }
 
+// Instances beyond the far distance show the far mesh (here a quad of 2
+// triangles for a box of 12), each where it stands; with no far distance, or
+// one beyond them all, every instance shows the full mesh.
+TEST_F(RenderScene, FarInstancesShowTheFarMesh) {
+  auto* rows = CreateObject("Rows")->AddComponent<InstancedMeshRenderer>();
+  rows->mesh.id = "box";
+  rows->farMesh.id = "quad";
+  const Vector3 nearSpot{-3, 1, 0}, farSpot{3, 1.5f, 16};  // about 23 and 38 from the eye
+  rows->SetInstances({{nearSpot, Euler(0, 0, 0), Vector3(1.5f), kKit}, {farSpot, Euler(0, 0, 0), Vector3(3), kKit}});
+  const struct {
+    float farDistance;
+    long fewerTriangles;
+  } cases[] = {{0, 0}, {30, 10}, {100, 0}};
+  long allNear = -1;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.farDistance);
+    rows->farDistance = c.farDistance;
+    Image img = Frame();
+    const long triangles = Renderer::Current()->stats().triangles;
+    if (allNear < 0) allNear = triangles;
+    EXPECT_EQ(triangles, allNear - c.fewerTriangles);
+    for (Vector3 spot : {nearSpot, farSpot}) {
+      const Color px = At(img, spot);  // the kit's red, lit or in shade, not the ground behind
+      EXPECT_TRUE(px.r > px.g + 0.15f && px.r > px.b + 0.15f) << spot.z << ": " << px.r << " " << px.g << " " << px.b;
+    }
+  }
+  for (auto& e : Debug::Entries()) EXPECT_FALSE(e.error) << e.text;
+}
+
 // Fog has programs of its own, switched as the setting changes: far ground
 // and crowd (plain and instanced draws) take the fog colour only while it is
 // on, the near ground never, and a cut-out card keeps dropping its clear half.

@@ -137,5 +137,46 @@ TEST_F(UiScreenshot, GuiTextButtonAndJoystick) {
   EXPECT_TRUE(near(At(shot, {900, 500}), bg));
 }
 
+// A picture whose sides are not powers of two, stretched over a rect: its
+// quarters meet at the rect's middle and its edges reach the rect's edges.
+class PictureProbe : public Component {
+ public:
+  void OnGUI() override { GUI::DrawTexture(rect, TextureRef{"quarters"}); }
+  Rect rect{100, 100, 300, 500};
+};
+
+TEST_F(UiScreenshot, PictureOfAnySizeFillsItsRect) {
+  const Color tl{1, 0, 0, 1}, tr{0, 0, 1, 1}, bl{0, 1, 0, 1}, br{1, 1, 1, 1};
+  const Rect r = Make("Picture")->AddComponent<PictureProbe>()->rect;
+  for (Vector2 size : {Vector2(6, 10), Vector2(5, 3), Vector2(8, 8)}) {
+    SCOPED_TRACE(::testing::Message() << size.x << "x" << size.y);
+    const int w = static_cast<int>(size.x), h = static_cast<int>(size.y);
+    Image quarters;
+    quarters.resize(w, h);
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) quarters.set(x, y, y < h / 2 ? (x < w / 2 ? tl : tr) : (x < w / 2 ? bl : br));
+    textures["quarters"] = quarters;
+    ui::UiGl::Shutdown();  // each size uploaded afresh
+    glViewport(0, 0, 1280, 720);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    Frame();
+    Image shot;
+    ASSERT_TRUE(ui::UiGl::ReadPixels(1280, 720, &shot));
+    auto near = [](Color a, Color b) { return std::abs(a.r - b.r) < 0.1f && std::abs(a.g - b.g) < 0.1f && std::abs(a.b - b.b) < 0.1f; };
+    // Where each texel of the picture shows: its middle, in the rect.
+    auto texel = [&](int x, int y) { return Vector2(r.x + (x + 0.5f) / w * r.width, r.y + (y + 0.5f) / h * r.height); };
+    const int x1 = w / 2 - 1, x2 = w / 2, y1 = h / 2 - 1, y2 = h / 2;  // the texels each side of the middle
+    EXPECT_TRUE(near(At(shot, texel(x1, y1)), tl));
+    EXPECT_TRUE(near(At(shot, texel(x2, y1)), tr));
+    EXPECT_TRUE(near(At(shot, texel(x1, y2)), bl));
+    EXPECT_TRUE(near(At(shot, texel(x2, y2)), br));
+    // The last column and row reach the rect's far edges, and nothing spills past them.
+    EXPECT_TRUE(near(At(shot, {r.x + r.width - 1, r.y + r.height - 1}), br));
+    EXPECT_TRUE(near(At(shot, {r.x + r.width + 2, r.y + r.height / 2}), {0, 0, 0, 1}));
+    EXPECT_TRUE(near(At(shot, {r.x + r.width / 2, r.y + r.height + 2}), {0, 0, 0, 1}));
+  }
+}
+
 }  // namespace
 }  // namespace platform
