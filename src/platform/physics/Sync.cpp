@@ -56,19 +56,18 @@ void ApplyMaterial(ColliderProxy& cp) {
 void Rekey(ColliderProxy& cp) {
   Collider& c = *cp.collider;
   cp.key = KeyOf(c);
-  cp.scaleVersion = c.transform()->version();
-  cp.scaleHierarchy = c.transform()->hierarchyVersion();
+  cp.scaleVersion = c.transform()->scaleVersion();
 }
 
 // Whether the collider still has the shape its key was made from. Its
-// object's scale can only have changed if its transform did.
+// object's scale is looked at again only once a scale up its chain was set
+// (bones move every step, but their scale stays).
 bool SameShape(ColliderProxy& cp) {
   Collider& c = *cp.collider;
   const Transform* t = c.transform();
-  if (t->version() != cp.scaleVersion || t->hierarchyVersion() != cp.scaleHierarchy) {
+  if (t->scaleVersion() != cp.scaleVersion) {
     if (!(ShapeScale(c) == cp.key.scale)) return false;
-    cp.scaleVersion = t->version();
-    cp.scaleHierarchy = t->hierarchyVersion();
+    cp.scaleVersion = t->scaleVersion();
   }
   return SameFields(c, cp.key);
 }

@@ -48,7 +48,7 @@ struct ColliderProxy : ProxyBase {
   BodyProxy* body = nullptr;
   bool trigger = false;
   ShapeKey key;
-  unsigned scaleVersion = 0, scaleHierarchy = 0;  // transform versions the key's scale was last found at
+  unsigned scaleVersion = 0;  // the transform's scale version the key's scale was last found at
   BuiltShape built;
   std::unique_ptr<btCollisionObject> object;
   PhysicMaterial material;  // as last given to the object
