@@ -132,6 +132,7 @@ void PhysicsWorld::Impl::removeCollider(ColliderProxy* cp) {
     takeOut(cp->body);
   }
   if (Collider* c = cp->ref.get()) PhysicsAccess::setEntry(*c, this, nullptr);
+  if (cp->trigger && cp->body) std::erase(riders, cp);
   std::erase_if(colliders, [cp](auto& p) { return p.get() == cp; });
 }
 
@@ -177,6 +178,7 @@ void PhysicsWorld::Impl::addNewcomers() {
     cp->attachGeneration = PhysicsAccess::bodyGeneration();
     PhysicsAccess::setEntry(*c, this, cp);
     colliders.push_back(std::move(owned));
+    if (cp->trigger && body) riders.push_back(cp);
     if (!HasShape(*cp)) {
       Debug::LogError(c->typeName() + " on \"" + c->gameObject()->name +
                       "\": no shape (a compound needs boxes); it collides with nothing");

@@ -230,6 +230,7 @@ struct PhysicsWorld::Impl {
   physics::DynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
 
   std::vector<std::unique_ptr<physics::ColliderProxy>> colliders;  // in the order they joined
+  std::vector<physics::ColliderProxy*> riders;  // the triggers on bodies among them, in that order
   std::vector<std::unique_ptr<physics::BodyProxy>> bodies;
   uint32_t nextId = 1;
   unsigned matrixVersion = 0;
