@@ -55,9 +55,12 @@ void Transform::setPosition(Vector3 p) {
   touch();
 }
 
-void Transform::findRotation() const {
-  worldRotation_ = glm::normalize(parent_->rotation() * localRotation_);
-  worldRotationKnown_ = true;
+Quaternion Transform::chainRotation() const {
+  if (!worldRotationKnown_) {
+    worldRotation_ = glm::normalize(parent_->rotation() * localRotation_);
+    worldRotationKnown_ = true;
+  }
+  return worldRotation_;
 }
 
 void Transform::setRotation(Quaternion q) {

@@ -83,11 +83,7 @@ class Transform : public Component {
     return world_;
   }
   void findWorld() const;
-  Quaternion chainRotation() const {
-    if (!worldRotationKnown_) findRotation();
-    return worldRotation_;
-  }
-  void findRotation() const;
+  Quaternion chainRotation() const;
   Vector3 chainScale() const;
   friend class GameObject;
   void touch();
