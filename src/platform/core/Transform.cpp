@@ -39,7 +39,13 @@ void Transform::forgetWorld() {
 
 void Transform::reparented() {
   ++hierarchyVersion_;
+  ++scaleVersion_;
   for (Transform* c : children_) c->reparented();
+}
+
+void Transform::rescaled() {
+  ++scaleVersion_;
+  for (Transform* c : children_) c->rescaled();
 }
 
 Vector3 Transform::parentPosition() const { return parent_->TransformPoint(localPosition_); }
@@ -73,6 +79,7 @@ void Transform::setLocalRotation(Quaternion q) {
 }
 void Transform::setLocalScale(Vector3 s) {
   localScale_ = s;
+  rescaled();
   touch();
 }
 
@@ -84,21 +91,21 @@ Vector3 Transform::chainScale() const {
   return worldScale_;
 }
 
-glm::mat4 Transform::localToWorld() const {
-  if (worldKnown_) return world_;
+void Transform::findWorld() const {
   glm::mat4 m = glm::mat4_cast(localRotation_);
-  m[0] *= localScale_.x;
-  m[1] *= localScale_.y;
-  m[2] *= localScale_.z;
+  if (localScale_ != Vector3(1)) {  // a factor of exactly 1 changes no bit; most objects have it
+    m[0] *= localScale_.x;
+    m[1] *= localScale_.y;
+    m[2] *= localScale_.z;
+  }
   m[3] = glm::vec4(localPosition_, 1);
-  world_ = parent_ ? parent_->localToWorld() * m : m;
+  world_ = parent_ ? parent_->worldMatrix() * m : m;
   worldKnown_ = true;
-  return world_;
 }
 
-Vector3 Transform::TransformPoint(Vector3 local) const { return Vector3(localToWorld() * glm::vec4(local, 1)); }
+Vector3 Transform::TransformPoint(Vector3 local) const { return Vector3(worldMatrix() * glm::vec4(local, 1)); }
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
-  return Vector3(glm::inverse(localToWorld()) * glm::vec4(world, 1));
+  return Vector3(glm::inverse(worldMatrix()) * glm::vec4(world, 1));
 }
 
 void Transform::Translate(Vector3 v, Space space) {

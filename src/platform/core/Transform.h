@@ -48,7 +48,7 @@ class Transform : public Component {
   Vector3 InverseTransformPoint(Vector3 world) const;
   Vector3 TransformDirection(Vector3 local) const { return rotation() * local; }
   Vector3 InverseTransformDirection(Vector3 world) const { return glm::inverse(rotation()) * world; }
-  glm::mat4 localToWorld() const;
+  glm::mat4 localToWorld() const { return worldMatrix(); }
 
   Transform* parent() const { return parent_; }
   void setParent(Transform* parent, bool keepWorld = true);
@@ -64,6 +64,9 @@ class Transform : public Component {
   // Bumped only when this object or one up its chain changes parent: what
   // the chain is, not where it stands (physics: which body a collider is on).
   unsigned hierarchyVersion() const { return hierarchyVersion_; }
+  // Bumped when lossyScale may have changed: a scale set here or up the
+  // chain, or another chain (physics: a collider's shape follows its scale).
+  unsigned scaleVersion() const { return scaleVersion_; }
 
   // For drawing another pose for one frame: `restore` puts back exactly what
   // `state` read, the version too, so physics sees no move. Restore every
@@ -73,6 +76,13 @@ class Transform : public Component {
 
  private:
   Vector3 parentPosition() const;
+  // The kept world matrix, worked out first if a change forgot it; read in
+  // place, not copied, down a chain of bones.
+  const glm::mat4& worldMatrix() const {
+    if (!worldKnown_) findWorld();
+    return world_;
+  }
+  void findWorld() const;
   Quaternion chainRotation() const;
   Vector3 chainScale() const;
   friend class GameObject;
@@ -87,6 +97,7 @@ class Transform : public Component {
     return !versionRead_ && !worldKnown_ && !worldRotationKnown_ && !worldScaleKnown_;
   }
   void reparented();  // this and every descendant: the chain above changed
+  void rescaled();    // this and every descendant: a scale in the chain changed
   Vector3 localPosition_{0};
   Quaternion localRotation_{1, 0, 0, 0};
   Vector3 localScale_{1};
@@ -94,6 +105,7 @@ class Transform : public Component {
   std::vector<Transform*> children_;
   unsigned version_ = 0;
   unsigned hierarchyVersion_ = 0;
+  unsigned scaleVersion_ = 0;
   // The world matrix, rotation and scale as last worked out; a change here
   // or up the chain (touch) forgets them. Bones and colliders ask for their
   // chain many times a frame.

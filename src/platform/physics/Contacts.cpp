@@ -103,8 +103,8 @@ void PhysicsWorld::Impl::collectTriggers(FoundPairs& found) {
       world.convexSweepTest(piece, from * local, to * local, crossed);
     });
   }
-  for (auto& cp : colliders) {
-    if (!cp->trigger || !cp->body || !cp->inWorld) continue;
+  for (ColliderProxy* cp : riders) {
+    if (!cp->inWorld) continue;
     OverlapTest overlap(found, cp->object.get());
     world.contactTest(cp->object.get(), overlap);
   }

@@ -96,9 +96,8 @@ void PhysicsWorld::Impl::step() {
     writeBack(bp.get());
   }
   // Triggers riding on bodies follow them before the overlap tests.
-  for (auto& cp : colliders)
-    if (cp->trigger && cp->body && cp->inWorld && cp->collider->transform()->version() != cp->seenVersion)
-      placeCollider(cp.get());
+  for (ColliderProxy* cp : riders)
+    if (cp->inWorld && cp->collider->transform()->version() != cp->seenVersion) placeCollider(cp);
   stepPairs.clear();
   collectContacts(stepPairs);
   collectTriggers(stepPairs);

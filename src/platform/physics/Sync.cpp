@@ -56,19 +56,18 @@ void ApplyMaterial(ColliderProxy& cp) {
 void Rekey(ColliderProxy& cp) {
   Collider& c = *cp.collider;
   cp.key = KeyOf(c);
-  cp.scaleVersion = c.transform()->version();
-  cp.scaleHierarchy = c.transform()->hierarchyVersion();
+  cp.scaleVersion = c.transform()->scaleVersion();
 }
 
 // Whether the collider still has the shape its key was made from. Its
-// object's scale can only have changed if its transform did.
+// object's scale is looked at again only once a scale up its chain was set
+// (bones move every step, but their scale stays).
 bool SameShape(ColliderProxy& cp) {
   Collider& c = *cp.collider;
   const Transform* t = c.transform();
-  if (t->version() != cp.scaleVersion || t->hierarchyVersion() != cp.scaleHierarchy) {
+  if (t->scaleVersion() != cp.scaleVersion) {
     if (!(ShapeScale(c) == cp.key.scale)) return false;
-    cp.scaleVersion = t->version();
-    cp.scaleHierarchy = t->hierarchyVersion();
+    cp.scaleVersion = t->scaleVersion();
   }
   return SameFields(c, cp.key);
 }
@@ -133,6 +132,7 @@ void PhysicsWorld::Impl::removeCollider(ColliderProxy* cp) {
     takeOut(cp->body);
   }
   if (Collider* c = cp->ref.get()) PhysicsAccess::setEntry(*c, this, nullptr);
+  if (cp->trigger && cp->body) std::erase(riders, cp);
   std::erase_if(colliders, [cp](auto& p) { return p.get() == cp; });
 }
 
@@ -178,6 +178,7 @@ void PhysicsWorld::Impl::addNewcomers() {
     cp->attachGeneration = PhysicsAccess::bodyGeneration();
     PhysicsAccess::setEntry(*c, this, cp);
     colliders.push_back(std::move(owned));
+    if (cp->trigger && body) riders.push_back(cp);
     if (!HasShape(*cp)) {
       Debug::LogError(c->typeName() + " on \"" + c->gameObject()->name +
                       "\": no shape (a compound needs boxes); it collides with nothing");

@@ -47,6 +47,8 @@ class Checker {
     for (int i = 0; i < kNodes; ++i) {
       parent_[i] = kStartParent[i];
       last_[i] = tested_.at(i)->version();
+      seenScale_[i] = tested_.at(i)->lossyScale();
+      seenScaleVersion_[i] = tested_.at(i)->scaleVersion();
     }
   }
 
@@ -60,6 +62,8 @@ class Checker {
   int parent_[kNodes];
   unsigned last_[kNodes];  // version at the last read
   bool moved_[kNodes] = {};  // moved, or something above, since that read
+  Vector3 seenScale_[kNodes];  // world scale and scale version at the last scale read
+  unsigned seenScaleVersion_[kNodes];
 
   int pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng_); }
   float value() { return std::uniform_real_distribution<float>(-3, 3)(rng_); }
@@ -108,6 +112,16 @@ class Checker {
     EXPECT_EQ(q, wantQ) << "node " << i << ": a stale world rotation";
     EXPECT_EQ(tested_.at(i)->TransformPoint({1, 2, 3}), twin_.at(i)->TransformPoint({1, 2, 3})) << "node " << i;
     EXPECT_EQ(tested_.at(i)->lossyScale(), twin_.at(i)->lossyScale()) << "node " << i << ": a stale world scale";
+    readScaleVersion(i);
+  }
+
+  // Physics looks at a collider's scale again only when this changed.
+  void readScaleVersion(int i) {
+    const Vector3 s = tested_.at(i)->lossyScale();
+    const unsigned v = tested_.at(i)->scaleVersion();
+    if (!(s == seenScale_[i])) EXPECT_NE(v, seenScaleVersion_[i]) << "node " << i << ": its world scale changed, its scale version did not";
+    seenScale_[i] = s;
+    seenScaleVersion_[i] = v;
   }
 
   // One kind of world value alone, so some chains know only that one.
@@ -115,7 +129,10 @@ class Checker {
     twin_.forgetAll();
     switch (pick(3)) {
       case 0: EXPECT_EQ(tested_.at(i)->rotation(), twin_.at(i)->rotation()) << "node " << i; break;
-      case 1: EXPECT_EQ(tested_.at(i)->lossyScale(), twin_.at(i)->lossyScale()) << "node " << i; break;
+      case 1:
+        EXPECT_EQ(tested_.at(i)->lossyScale(), twin_.at(i)->lossyScale()) << "node " << i;
+        readScaleVersion(i);
+        break;
       case 2: EXPECT_EQ(tested_.at(i)->position(), twin_.at(i)->position()) << "node " << i; break;
     }
   }

@@ -79,6 +79,33 @@ const MoveCase kMoves[] = {
        Wall(wall);
        return [holder] { holder->transform()->setLocalScale({0.01f, 1, 1}); };
      }},
+    // Grown where it stands: only its shape built again reaches the ball.
+    {"grown by its parent's scale",
+     [](MovedColliderTest& t) {
+       GameObject* holder = t.Object("Holder", {2, 0, 0});
+       GameObject* wall = t.Object("Wall", {2, 0, 0});
+       wall->transform()->setParent(holder->transform());
+       Wall(wall);
+       return [holder] { holder->transform()->setLocalScale({4, 1, 1}); };
+     }},
+    {"grown by a scale two up",
+     [](MovedColliderTest& t) {
+       GameObject* top = t.Object("Top", {2, 0, 0});
+       GameObject* holder = t.Object("Holder", {2, 0, 0});
+       GameObject* wall = t.Object("Wall", {2, 0, 0});
+       holder->transform()->setParent(top->transform());
+       wall->transform()->setParent(holder->transform());
+       Wall(wall);
+       return [top] { top->transform()->setLocalScale({4, 1, 1}); };
+     }},
+    {"put under a scaled parent where it stands",
+     [](MovedColliderTest& t) {
+       GameObject* holder = t.Object("Holder", {2, 0, 0});
+       holder->transform()->setLocalScale({4, 1, 1});
+       GameObject* wall = t.Object("Wall", {2, 0, 0});
+       Wall(wall);
+       return [wall, holder] { wall->transform()->setParent(holder->transform()); };
+     }},
     {"on a kinematic body moved by script",
      [](MovedColliderTest& t) {
        BoxCollider* wall = t.Box("Wall", {6, 0, 0}, {1, 1, 1});

@@ -1,6 +1,7 @@
 // Trigger volumes: enter, stay every step, exit; who they see; objects that
 // leave the world or change during the callbacks.
 #include <algorithm>
+#include <functional>
 
 #include "PhysicsFixture.h"
 
@@ -163,6 +164,74 @@ TEST_F(TriggerTest, ChangesMadeInCallbacksWaitForTheNextStep) {
   // B's exit reaches the zone; the destroyed C has nobody left to tell.
   EXPECT_EQ(log, (std::vector<std::string>{"Zone stay A", "A stay Zone", "Zone exit B"}));
   EXPECT_EQ(world->bodyCount(), 1);
+}
+
+// A trigger riding on a body the step moves, taken out of the world in some
+// way and brought back (or not): it must follow the body to the post as
+// often as it is there, and once gone it must not be looked at again.
+class RiderTest : public TriggerTest {
+ public:
+  using TriggerTest::Object;
+  GameObject* Find(const std::string& name) { return Runtime::Get().scene().Find(name); }
+};
+
+struct RiderCase {
+  const char* name;
+  std::function<void(RiderTest&, SphereCollider*)> leave, back;
+  int enters;  // of the rider at the post
+};
+
+const RiderCase kRiders[] = {
+    {"left alone", [](RiderTest&, SphereCollider*) {}, [](RiderTest&, SphereCollider*) {}, 1},
+    {"disabled and enabled", [](RiderTest&, SphereCollider* r) { r->setEnabled(false); },
+     [](RiderTest&, SphereCollider* r) { r->setEnabled(true); }, 1},
+    {"made solid and a trigger again", [](RiderTest&, SphereCollider* r) { r->isTrigger = false; },
+     [](RiderTest&, SphereCollider* r) { r->isTrigger = true; }, 1},
+    {"its object deactivated and activated", [](RiderTest&, SphereCollider* r) { r->gameObject()->SetActive(false); },
+     [](RiderTest&, SphereCollider* r) { r->gameObject()->SetActive(true); }, 1},
+    {"taken off its body and put back", [](RiderTest&, SphereCollider* r) { r->transform()->setParent(nullptr); },
+     [](RiderTest& t, SphereCollider* r) {
+       r->transform()->setParent(t.Find("Carrier")->transform());
+     },
+     1},
+    {"another rider joined and destroyed",
+     [](RiderTest& t, SphereCollider*) {
+       GameObject* other = t.Object("Other", {3, 5, 0});
+       other->transform()->setParent(t.Find("Carrier")->transform());
+       other->AddComponent<SphereCollider>()->isTrigger = true;
+     },
+     [](RiderTest& t, SphereCollider*) {
+       Destroy(t.Find("Other"));
+       Runtime::Get().scene().processDestroyed();
+     },
+     1},
+    {"destroyed", [](RiderTest&, SphereCollider* r) { Destroy(r->gameObject()); },
+     [](RiderTest&, SphereCollider*) { Runtime::Get().scene().processDestroyed(); }, 0},
+};
+
+TEST_F(RiderTest, ARidingTriggerLeftAndBroughtBackFollowsItsBody) {
+  for (const RiderCase& c : kRiders) {
+    SetUp();
+    Record(Box("Post", {0, 0, 0}, {0.2f, 2, 0.2f})->gameObject());
+    GameObject* carrier = Object("Carrier", {3, 0, 0});
+    auto* rb = carrier->AddComponent<Rigidbody>();
+    rb->useGravity = false;
+    GameObject* rider = Object("Rider", {3, 0, 0});
+    rider->transform()->setParent(carrier->transform());
+    auto* trigger = rider->AddComponent<SphereCollider>();
+    trigger->radius = 0.4f;
+    trigger->isTrigger = true;
+    world->Step();
+    c.leave(*this, trigger);
+    world->Step();
+    c.back(*this, trigger);
+    world->Step();
+    rb->setVelocity({-10, 0, 0});  // past the post in 20 steps
+    Steps(20);
+    EXPECT_LT(rb->position().x, -0.5f) << c.name;
+    EXPECT_EQ(std::count(log.begin(), log.end(), "Post enter Rider"), c.enters) << c.name;
+    TearDown();
+  }
 }
 
 TEST_F(TriggerTest, SceneResetLeavesNothingBehind) {

@@ -19,29 +19,43 @@ void Prepend(btDbvtProxy* item, btDbvtProxy*& list) {
   if (list) list->links[0] = item;
   list = item;
 }
+// Bullet's own test of a leaf holding a box (false for a box not a number).
+bool Holds(const btDbvtVolume& leaf, const btVector3& lo, const btVector3& hi) {
+  const btVector3 &mi = leaf.Mins(), &mx = leaf.Maxs();
+  return mi.x() <= lo.x() && mi.y() <= lo.y() && mi.z() <= lo.z() && mx.x() >= hi.x() && mx.y() >= hi.y() &&
+         mx.z() >= hi.z();
+}
 }  // namespace
+
+// What Bullet's setAabb does to a moving proxy whose leaf holds its new box.
+void Broadphase::touchInLeaf(btDbvtProxy* proxy) {
+  ++m_updates_call;
+  Unlink(proxy, m_stageRoots[proxy->stage]);
+  proxy->stage = m_stageCurrent;
+  Prepend(proxy, m_stageRoots[m_stageCurrent]);
+}
 
 void Broadphase::setAabb(btBroadphaseProxy* handle, const btVector3& lo, const btVector3& hi,
                          btDispatcher* dispatcher) {
   auto* proxy = static_cast<btDbvtProxy*>(handle);
   // Among the still ones, or a box its leaf does not hold (or not a number): the full update.
-  if (!keepLeaves || proxy->stage == STAGECOUNT || !proxy->leaf->volume.Contain(btDbvtVolume::FromMM(lo, hi)))
+  if (!keepLeaves || proxy->stage == STAGECOUNT || !Holds(proxy->leaf->volume, lo, hi))
     return btDbvtBroadphase::setAabb(handle, lo, hi, dispatcher);
-  ++m_updates_call;
-  Unlink(proxy, m_stageRoots[proxy->stage]);
   proxy->m_aabbMin = lo;
   proxy->m_aabbMax = hi;
-  proxy->stage = m_stageCurrent;
-  Prepend(proxy, m_stageRoots[m_stageCurrent]);
+  touchInLeaf(proxy);
 }
 
 void Broadphase::keep(btBroadphaseProxy* handle, btDispatcher* dispatcher) {
+  auto* proxy = static_cast<btDbvtProxy*>(handle);
   // Moved since the last pass: setAabb again would only put it first in the
   // list it is already on.
-  if (static_cast<btDbvtProxy*>(handle)->stage == m_stageCurrent) return;
+  if (proxy->stage == m_stageCurrent) return;
+  if (keepLeaves && proxy->stage != STAGECOUNT && Holds(proxy->leaf->volume, proxy->m_aabbMin, proxy->m_aabbMax))
+    return touchInLeaf(proxy);
   // Copies: setAabb writes the proxy's own box.
   const btVector3 lo = handle->m_aabbMin, hi = handle->m_aabbMax;
-  setAabb(handle, lo, hi, dispatcher);
+  btDbvtBroadphase::setAabb(handle, lo, hi, dispatcher);
 }
 
 void DynamicsWorld::updateAabbs() {

@@ -23,6 +23,9 @@ class Broadphase : public btDbvtBroadphase {
   // the moving ones' list never counts. Falls back to setAabb where that
   // would do more.
   void keep(btBroadphaseProxy* proxy, btDispatcher* dispatcher);
+
+ private:
+  void touchInLeaf(btDbvtProxy* proxy);
 };
 
 // Bullet works out every active object's bounding box at the start of each

@@ -48,7 +48,7 @@ struct ColliderProxy : ProxyBase {
   BodyProxy* body = nullptr;
   bool trigger = false;
   ShapeKey key;
-  unsigned scaleVersion = 0, scaleHierarchy = 0;  // transform versions the key's scale was last found at
+  unsigned scaleVersion = 0;  // the transform's scale version the key's scale was last found at
   BuiltShape built;
   std::unique_ptr<btCollisionObject> object;
   PhysicMaterial material;  // as last given to the object
@@ -230,6 +230,7 @@ struct PhysicsWorld::Impl {
   physics::DynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
 
   std::vector<std::unique_ptr<physics::ColliderProxy>> colliders;  // in the order they joined
+  std::vector<physics::ColliderProxy*> riders;  // the triggers on bodies among them, in that order
   std::vector<std::unique_ptr<physics::BodyProxy>> bodies;
   uint32_t nextId = 1;
   unsigned matrixVersion = 0;
