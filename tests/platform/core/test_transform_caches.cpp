@@ -119,7 +119,9 @@ class Checker {
   void readScaleVersion(int i) {
     const Vector3 s = tested_.at(i)->lossyScale();
     const unsigned v = tested_.at(i)->scaleVersion();
-    if (!(s == seenScale_[i])) EXPECT_NE(v, seenScaleVersion_[i]) << "node " << i << ": its world scale changed, its scale version did not";
+    if (!(s == seenScale_[i])) {
+      EXPECT_NE(v, seenScaleVersion_[i]) << "node " << i << ": its world scale changed, its scale version did not";
+    }
     seenScale_[i] = s;
     seenScaleVersion_[i] = v;
   }
