@@ -51,7 +51,7 @@ class Component : public Object {
 
   bool enabled() const { return enabled_; }
   void setEnabled(bool on);
-  bool isActiveAndEnabled() const;  // asked before every handler call
+  inline bool isActiveAndEnabled() const;  // asked before every handler call; defined with GameObject
 
   // How many switches so far may have let a waiting component start (one
   // enabled, an object made active or awoken). The scene skips its start
