@@ -56,13 +56,8 @@ void Animation::knowPlaying() const {
 }
 
 AnimationState* Animation::find(std::string_view name) const {
-  // Names are unique here, so the last one found, when it matches, is the one.
-  if (lastFound_ < names_.size() && names_[lastFound_] == name) return states_[lastFound_].get();
   for (size_t i = 0; i < names_.size(); ++i)
-    if (names_[i] == name) {
-      lastFound_ = i;
-      return states_[i].get();
-    }
+    if (names_[i] == name) return states_[i].get();
   return nullptr;
 }
 

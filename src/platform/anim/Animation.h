@@ -120,7 +120,6 @@ class Animation final : public Animated {
   // The clips' names side by side, in the order of states_: game code asks
   // by name many times a frame. A clip outlives its state, so the views hold.
   mutable std::vector<std::string_view> names_;
-  mutable size_t lastFound_ = 0;  // game code asks for its current clip over and over
   mutable bool loaded_ = false;
   mutable unsigned statesVersion_ = 0;
   // Which states play, worked out again only after a start or a stop: the
