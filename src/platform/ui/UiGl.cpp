@@ -70,8 +70,8 @@ int PowerOfTwoAtLeast(int n) {
 // software rasterizer builds a pixel program per kind of texture it samples,
 // and one kind for all pictures is one program fewer to build at the first
 // frame. The repeated edge samples as clamping at the picture's own edge did,
-// and scaling its coordinates by a power of two loses no precision, so every
-// pixel drawn is the one an unpadded texture gave.
+// and the coordinates' scale (the picture's side over a power of two) is
+// exact in float, so the pixels drawn are the ones an unpadded texture gave.
 void Upload(GpuTexture& t, const ::platform::Image& img) {
   const int w = PowerOfTwoAtLeast(img.width), h = PowerOfTwoAtLeast(img.height);
   const uint8_t* pixels = img.rgba.data();
