@@ -1,5 +1,6 @@
 #include "players/FieldSeparation.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 
@@ -24,6 +25,8 @@ void FieldSeparation::Start() {
   spots_.reserve(players_.size());
   xs_.reserve(players_.size());
   zs_.reserve(players_.size());
+  near_.reserve(players_.size());
+  byX_.reserve(players_.size());
 }
 
 void FieldSeparation::Gather() {
@@ -68,28 +71,91 @@ bool FieldSeparation::AnyNearInRow(size_t i, size_t from, float squaredLimit) co
   return near != 0;
 }
 
+namespace {
+// NaN last: it is near nobody, and kept out of the way of the sweep's stop.
+bool Before(float a, float b) { return a < b || (std::isnan(b) && !std::isnan(a)); }
+}  // namespace
+
+void FieldSeparation::FindNear() {
+  const size_t n = spots_.size();
+  const float reach = kReach;
+  near_.assign(n, 0);
+  rows_ = 0;
+  if (byX_.size() != n) {
+    byX_.resize(n);
+    for (size_t k = 0; k < n; ++k) byX_[k] = static_cast<std::uint32_t>(k);
+  }
+  // Players move little in a frame: an insertion sort has next to nothing to do.
+  for (size_t s = 1; s < n; ++s) {
+    const std::uint32_t k = byX_[s];
+    size_t t = s;
+    for (; t > 0 && Before(xs_[k], xs_[byX_[t - 1]]); --t) byX_[t] = byX_[t - 1];
+    byX_[t] = k;
+  }
+  // Farther along x than the reach is farther than the reach: the row stops
+  // there (a square adds nothing that could bring a sum under it).
+  for (size_t s = 0; s < n; ++s) {
+    const size_t a = byX_[s];
+    for (size_t t = s + 1; t < n; ++t) {
+      const size_t b = byX_[t];
+      const float dx = xs_[b] - xs_[a];
+      if (dx * dx > reach) break;
+      if (!WithinReach(a, b, reach)) continue;
+      near_[a] |= std::uint64_t{1} << b;
+      near_[b] |= std::uint64_t{1} << a;
+      rows_ |= std::uint64_t{1} << std::min(a, b);
+    }
+  }
+}
+
+void FieldSeparation::RefindNear(size_t k) {
+  const std::uint64_t bit = std::uint64_t{1} << k;
+  std::uint64_t mine = 0;
+  for (size_t m = 0; m < near_.size(); ++m) {
+    if (m == k) continue;
+    if (WithinReach(k, m, kReach)) {
+      mine |= std::uint64_t{1} << m;
+      near_[m] |= bit;
+      rows_ |= std::uint64_t{1} << std::min(k, m);
+    } else {
+      near_[m] &= ~bit;
+    }
+  }
+  near_[k] = mine;
+}
+
 bool FieldSeparation::NextNearPair(int pass, float squaredLimit, size_t& i, size_t& j) const {
   const size_t n = spots_.size();
   // After the first pass a pair neither of which has been pushed since the
   // pass before stands as it stood when last found apart.
   const int since = pass - 1;
+  if (masked_) {
+    // Straight to the rows with anybody within reach after their own spot.
+    for (std::uint64_t rows = i < n ? rows_ >> i << i : 0; rows; rows &= rows - 1) {
+      if (const size_t r = static_cast<size_t>(std::countr_zero(rows)); r != i) {
+        i = r;
+        j = i + 1;
+      }
+      const Spot& a = spots_[i];
+      std::uint64_t m = j < n ? near_[i] >> j << j : 0;
+      if (pass > 0 && a.movedInPass < since) m &= lately_;  // only the ones pushed lately can have come near it
+      for (; m; m &= m - 1) {
+        const size_t k = static_cast<size_t>(std::countr_zero(m));
+        const Spot& b = spots_[k];
+        const float dx = a.at.x - b.at.x, dz = a.at.z - b.at.z;
+        if (dx * dx + dz * dz <= squaredLimit) {
+          j = k;
+          return true;
+        }
+      }
+    }
+    return false;
+  }
   for (; i < n; ++i, j = i + 1) {
     const Spot& a = spots_[i];
     const bool aStill = pass > 0 && a.movedInPass < since;
     // A margin over the limit: the row check only rules rows out.
     if (!aStill && !AnyNearInRow(i, j, squaredLimit * 1.001f)) continue;
-    if (aStill && n <= kMaskRoom) {
-      // Only the ones pushed lately can have come near it: straight to them.
-      for (std::uint64_t m = j < n ? lately_ >> j << j : 0; m; m &= m - 1) {
-        const Spot& b = spots_[static_cast<size_t>(std::countr_zero(m))];
-        const float dx = a.at.x - b.at.x, dz = a.at.z - b.at.z;
-        if (dx * dx + dz * dz <= squaredLimit) {
-          j = static_cast<size_t>(std::countr_zero(m));
-          return true;
-        }
-      }
-      continue;
-    }
     for (; j < n; ++j) {
       const Spot& b = spots_[j];
       if (aStill && b.movedInPass < since) continue;
@@ -102,7 +168,10 @@ bool FieldSeparation::NextNearPair(int pass, float squaredLimit, size_t& i, size
 
 void FieldSeparation::MarkPushed(size_t k, int pass) {
   spots_[k].movedInPass = pass;
-  if (k < kMaskRoom) lately_ |= std::uint64_t{1} << k;
+  if (k < kMaskRoom) {
+    lately_ |= std::uint64_t{1} << k;
+    pushedThisPass_ |= std::uint64_t{1} << k;
+  }
 }
 
 void FieldSeparation::LateUpdate() {
@@ -110,17 +179,17 @@ void FieldSeparation::LateUpdate() {
   if (!gm.IsGameReady || throwins::FoulPending()) return;
   const BallScript* ball = FindObjectOfType<BallScript>();
   const Transform* carrier = ball ? ball->ownerPlayer.get() : nullptr;
-  // Nearer than this squared is worth the root; anything farther is surely
-  // apart (its root is above kMinDistance), so most pairs cost a multiply.
-  constexpr float kSurelyApart = kMinDistance * kMinDistance * 1.01f;
   Gather();
+  masked_ = spots_.size() <= kMaskRoom;
+  if (masked_) FindNear();
+  pushedLastPass_ = 0;
   // One push can close another gap in a cluster of three or more, so the
   // pairs are gone over again until none overlaps (or the passes run out).
   for (int pass = 0; pass < kPasses; ++pass) {
     bool moved = false;
-    lately_ = 0;
-    for (size_t k = 0; k < spots_.size() && k < kMaskRoom; ++k)
-      if (spots_[k].movedInPass >= pass - 1) lately_ |= std::uint64_t{1} << k;
+    // Pushed in the pass before (this pass adds its own as they come).
+    lately_ = pushedLastPass_;
+    pushedThisPass_ = 0;
     // Only near pairs are looked at closely; the walk goes on from the pair
     // just done, over positions as the pushes so far left them.
     for (size_t i = 0, j = 1; NextNearPair(pass, kSurelyApart, i, j); ++j) {
@@ -143,11 +212,17 @@ void FieldSeparation::LateUpdate() {
       if (allRoots_) {
         ReadBack(i, pass);
         ReadBack(j, pass);
+        if (masked_) {
+          RefindNear(i);
+          RefindNear(j);
+        }
       } else {
         for (size_t k = 0; k < spots_.size(); ++k) ReadBack(k, pass);
+        if (masked_) FindNear();
       }
       moved = true;
     }
+    pushedLastPass_ = pushedThisPass_;
     if (!moved) return;
   }
 }

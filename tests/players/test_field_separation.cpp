@@ -1,5 +1,6 @@
 // Field players pushed apart after everybody has moved, clusters included.
 #include <cmath>
+#include <limits>
 #include <random>
 #include <vector>
 
@@ -141,6 +142,55 @@ TEST_F(FieldSeparationTest, MakesTheSamePushesAsGoingOverEveryPair) {
     players.clear();
     TearDown();
   }
+}
+
+// The crowd shapes a look-up by place could get wrong: spread along the
+// pitch (only neighbours along x are measured), across it (everybody is a
+// neighbour along x), all on one x (ties in the x order), more players than
+// one bit each can hold (the long way round), and one that stands at no
+// number (near nobody, and out of the x order's way).
+struct Crowd {
+  const char* name;
+  int players;
+  float length, width;  // the patch they stand on, along x and along z
+  bool oneAtNoNumber;
+};
+
+TEST_F(FieldSeparationTest, CrowdsOfEveryShapeGetTheSamePushesAsGoingOverEveryPair) {
+  const Crowd crowds[] = {
+      {"along the pitch", 20, 6, 0.6f, false},
+      {"across the pitch", 20, 0.6f, 6, false},
+      {"all on one x", 12, 0, 3, false},
+      {"more than a mask holds", 70, 3, 3, false},
+      {"one at no number", 20, 1.5f, 1.5f, true},
+  };
+  std::mt19937 rng(5);
+  for (const Crowd& c : crowds)
+    for (int run = 0; run < 5; ++run) {
+      SCOPED_TRACE(testing::Message() << c.name << " " << run);
+      SetUp();
+      std::uniform_real_distribution<float> x(0, c.length), z(0, c.width);
+      std::vector<Vector3> at;
+      for (int i = 0; i < c.players; ++i) at.push_back({x(rng), 0, z(rng)});
+      const size_t odd = 7;
+      if (c.oneAtNoNumber) at[odd].x = std::numeric_limits<float>::quiet_NaN();
+      Place(at);
+      Frames();
+      std::vector<size_t> order;
+      for (size_t tag = 0; tag < 4; ++tag)
+        for (size_t i = tag; i < at.size(); i += 4)
+          if (!c.oneAtNoNumber || i != odd) order.push_back(i);
+      std::vector<Vector3> listed;
+      for (size_t i : order) listed.push_back(at[i]);
+      const std::vector<Vector3> expected = SeparatedByAllPairs(listed);
+      for (size_t k = 0; k < order.size(); ++k) {
+        EXPECT_EQ(players[order[k]]->position().x, expected[k].x) << order[k];
+        EXPECT_EQ(players[order[k]]->position().z, expected[k].z) << order[k];
+      }
+      if (c.oneAtNoNumber) EXPECT_TRUE(std::isnan(players[odd]->position().x));
+      players.clear();
+      TearDown();
+    }
 }
 
 }  // namespace
