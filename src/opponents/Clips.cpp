@@ -37,8 +37,15 @@ platform::AnimationState* Book::FindListed(platform::Animation* anim, const char
   return s;
 }
 
-bool IsPlaying(platform::GameObject* go, const char* clip, Book& book) { return IsPlaying(Of(go), clip, book); }
-void Play(platform::GameObject* go, const char* clip, Book& book) { Play(Of(go), clip, book); }
+platform::Animation* Book::LookUpAnimation(platform::GameObject* go) {
+  platform::Animation* a = Of(go);
+  kept_ = a;
+  keptOn_ = go;
+  return a;
+}
+
+bool IsPlaying(platform::GameObject* go, const char* clip, Book& book) { return IsPlaying(book.AnimationOf(go), clip, book); }
+void Play(platform::GameObject* go, const char* clip, Book& book) { Play(book.AnimationOf(go), clip, book); }
 
 bool IsPlaying(platform::GameObject* go, const char* clip) {
   platform::Animation* anim = Of(go);
@@ -50,7 +57,7 @@ void Play(platform::GameObject* go, const char* clip) {
 }
 
 void SetSpeed(platform::GameObject* go, const char* clip, float speed, Book& book) {
-  if (platform::Animation* anim = Of(go))
+  if (platform::Animation* anim = book.AnimationOf(go))
     if (platform::AnimationState* s = book.Find(anim, clip)) s->speed = speed;
 }
 

@@ -26,6 +26,15 @@ class Book {
     if (k.clip == clip && anim_.get() == anim && anim->statesVersion() == statesVersion_) return k.state;
     return FindListed(anim, clip);
   }
+  // The object's animation component, as GetComponent finds it. One found
+  // stays the first of its kind for as long as it lives (components are only
+  // ever added after it), so only a missing or dead one is looked up again.
+  // (Inside the callbacks of its own destruction it is still kept: no clip
+  // is asked after from there.)
+  platform::Animation* AnimationOf(platform::GameObject* go) {
+    if (platform::Animation* a = kept_.get(); a && keptOn_ == go) return a;
+    return LookUpAnimation(go);
+  }
 
  private:
   struct Known {
@@ -38,11 +47,14 @@ class Book {
     return (p ^ (p >> 5)) % kSlots;
   }
   platform::AnimationState* FindListed(platform::Animation* anim, const char* clip);
+  platform::Animation* LookUpAnimation(platform::GameObject* go);
 
   platform::Ref<platform::Animation> anim_;
   unsigned statesVersion_ = 0;
   std::array<Known, kSlots> slots_{};
   std::vector<Known> known_;
+  platform::Ref<platform::Animation> kept_;  // AnimationOf's, apart from anim_: the states go with anim_
+  platform::GameObject* keptOn_ = nullptr;
 };
 
 inline bool IsPlaying(platform::Animation* anim, const char* clip, Book& book) {

@@ -100,7 +100,7 @@ void HumanFieldPlayer::FollowPlay(bool chosen) {
   self->setPosition({p.x, 0, p.z});
 }
 
-Animation* HumanFieldPlayer::Clips() const { return GetComponent<Animation>(); }
+Animation* HumanFieldPlayer::Clips() const { return clips_.AnimationOf(gameObject()); }
 
 bool HumanFieldPlayer::Playing(const char* clip) const { return clips::IsPlaying(Clips(), clip, clips_); }
 

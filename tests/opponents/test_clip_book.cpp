@@ -75,6 +75,7 @@ TEST_F(ClipBookTest, AnswersAsAFreshLookUpThroughTheObjectsChanges) {
   first->AddClip(kRun, 1, WrapMode::Loop);
   first->AddClip(kShot, 1, WrapMode::Once);
   Animation* second = nullptr;
+  GameObject* other = nullptr;
   clips::Book book;
   struct Step {
     const char* name;
@@ -97,14 +98,27 @@ TEST_F(ClipBookTest, AnswersAsAFreshLookUpThroughTheObjectsChanges) {
          Destroy(second);
          Frames();
        }},
+      {"a third comes to the object that has none", [&] {
+         Animation* third = go->AddComponent<Animation>();
+         third->AddClip(kShot, 1, WrapMode::Once);
+         third->Play(kShot);
+       }},
+      {"the same book asked about another object between", [&] {
+         other = CreateObject("Other");
+         Animation* a = other->AddComponent<Animation>();
+         a->AddClip(kRun, 1, WrapMode::Loop);
+         a->Play(kRun);
+       }},
   };
   for (const Step& step : steps) {
     SCOPED_TRACE(step.name);
     step.run();
-    for (const char* clip : {kRun, kShot}) {
-      SCOPED_TRACE(clip);
-      EXPECT_EQ(clips::IsPlaying(go, clip, book), clips::IsPlaying(go, clip));
-    }
+    for (GameObject* asked : {go, other, go})
+      for (const char* clip : {kRun, kShot}) {
+        if (!asked) continue;
+        SCOPED_TRACE(testing::Message() << asked->name << " " << clip);
+        EXPECT_EQ(clips::IsPlaying(asked, clip, book), clips::IsPlaying(asked, clip));
+      }
   }
 }
 

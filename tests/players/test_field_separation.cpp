@@ -1,5 +1,6 @@
 // Field players pushed apart after everybody has moved, clusters included.
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <random>
 #include <vector>
@@ -40,6 +41,8 @@ class FieldSeparationTest : public gametest::GameFixture {
       }
     return closest;
   }
+
+  void ExpectPushedAsByAllPairs(const std::vector<Vector3>& at, size_t leftOut = SIZE_MAX) const;
 
   std::vector<platform::Transform*> players;
 };
@@ -102,6 +105,24 @@ std::vector<Vector3> SeparatedByAllPairs(std::vector<Vector3> at) {
   return at;
 }
 
+// Where the placed ones stand after a frame against going over every pair,
+// in the order the separation lists them (tag by tag, as Place tags them in
+// turn). `leftOut` stands at no number: it is near nobody, so it is left
+// out of the pairs.
+void FieldSeparationTest::ExpectPushedAsByAllPairs(const std::vector<Vector3>& at, size_t leftOut) const {
+  std::vector<size_t> order;
+  for (size_t tag = 0; tag < 4; ++tag)
+    for (size_t i = tag; i < at.size(); i += 4)
+      if (i != leftOut) order.push_back(i);
+  std::vector<Vector3> listed;
+  for (size_t i : order) listed.push_back(at[i]);
+  const std::vector<Vector3> expected = SeparatedByAllPairs(listed);
+  for (size_t k = 0; k < order.size(); ++k) {
+    EXPECT_EQ(players[order[k]]->position().x, expected[k].x) << order[k];
+    EXPECT_EQ(players[order[k]]->position().z, expected[k].z) << order[k];
+  }
+}
+
 // One hung under another is carried when that one is pushed: where it lands
 // counts in the same frame, here on top of a third that stood clear of it.
 TEST_F(FieldSeparationTest, OneCarriedByAPushedOneIsSeenWhereItLands) {
@@ -128,17 +149,7 @@ TEST_F(FieldSeparationTest, MakesTheSamePushesAsGoingOverEveryPair) {
     for (int i = 0; i < 20; ++i) at.push_back({spot(rng), 0, spot(rng)});
     Place(at);
     Frames();
-    // The separation lists them tag by tag, as Place tags them in turn.
-    std::vector<size_t> order;
-    for (size_t tag = 0; tag < 4; ++tag)
-      for (size_t i = tag; i < at.size(); i += 4) order.push_back(i);
-    std::vector<Vector3> listed;
-    for (size_t i : order) listed.push_back(at[i]);
-    const std::vector<Vector3> expected = SeparatedByAllPairs(listed);
-    for (size_t k = 0; k < order.size(); ++k) {
-      EXPECT_EQ(players[order[k]]->position().x, expected[k].x) << order[k];
-      EXPECT_EQ(players[order[k]]->position().z, expected[k].z) << order[k];
-    }
+    ExpectPushedAsByAllPairs(at);
     players.clear();
     TearDown();
   }
@@ -176,17 +187,7 @@ TEST_F(FieldSeparationTest, CrowdsOfEveryShapeGetTheSamePushesAsGoingOverEveryPa
       if (c.oneAtNoNumber) at[odd].x = std::numeric_limits<float>::quiet_NaN();
       Place(at);
       Frames();
-      std::vector<size_t> order;
-      for (size_t tag = 0; tag < 4; ++tag)
-        for (size_t i = tag; i < at.size(); i += 4)
-          if (!c.oneAtNoNumber || i != odd) order.push_back(i);
-      std::vector<Vector3> listed;
-      for (size_t i : order) listed.push_back(at[i]);
-      const std::vector<Vector3> expected = SeparatedByAllPairs(listed);
-      for (size_t k = 0; k < order.size(); ++k) {
-        EXPECT_EQ(players[order[k]]->position().x, expected[k].x) << order[k];
-        EXPECT_EQ(players[order[k]]->position().z, expected[k].z) << order[k];
-      }
+      ExpectPushedAsByAllPairs(at, c.oneAtNoNumber ? odd : at.size());
       if (c.oneAtNoNumber) EXPECT_TRUE(std::isnan(players[odd]->position().x));
       players.clear();
       TearDown();
