@@ -29,6 +29,9 @@ constexpr float kTackleReach = 1.0f;  // the game's tackle range, owner to tackl
 constexpr float kRunSpeed = 3.25f;    // metres a second, to lead a rolling ball
 constexpr float kLeadAtMost = 1.0f;   // seconds
 
+// The HUD's buttons, by the picture each shows.
+constexpr std::string_view kShoot = "ui/shoot", kPass = "ui/pass", kTackle = "ui/tackle", kKickoff = "ui/kickoff";
+
 // What covers the match: while the first word is on the screen, the bot
 // presses the button of the second, as a person would; a full-screen ad is
 // closed by its "X" and the consent form answered.
@@ -42,6 +45,15 @@ const PanelPress kPanelPresses[] = {
     {"Ad", "X"},
     {"We value your privacy", "Consent"},
 };
+
+// The lengths of every name the bot presses, for the view to leave out the
+// pictures that cannot be one of them (the radar's markers among them).
+uint64_t PressedLengths() {
+  uint64_t lengths = 0;
+  for (std::string_view n : {kShoot, kPass, kTackle, kKickoff}) lengths |= MatchView::LengthBit(n.size());
+  for (const PanelPress& p : kPanelPresses) lengths |= MatchView::LengthBit(std::string_view(p.press).size());
+  return lengths;
+}
 
 bool gEnabled = false;
 bool gTapDown = false;
@@ -106,7 +118,7 @@ void WithTheBall(const MatchView& v) {
   const bool inRange = v.ball.x > kShootFromX && std::fabs(v.ball.z) < kShootWidth;
   if (inRange) {
     Steer(toGoal, v.firstHalf);  // the shot leaves along the player's facing
-    Tap(v, "ui/shoot");
+    Tap(v, kShoot);
     return;
   }
   Vector3 blocker(0);
@@ -115,7 +127,7 @@ void WithTheBall(const MatchView& v) {
     const float gap = Distance(Flat(blocker), Flat(v.ball));
     bool mateAhead = false;
     for (Vector3 m : v.teammates) mateAhead = mateAhead || (m.x > v.ball.x + 4 && Distance(m, v.ball) < 40);
-    if (gap < kPressedBy && mateAhead && Tap(v, "ui/pass")) return;
+    if (gap < kPressedBy && mateAhead && Tap(v, kPass)) return;
     Vector3 side(-toGoal.z, 0, toGoal.x);
     float sign = glm::dot(Flat(blocker - v.ball), side) > 0 ? -1.0f : 1.0f;
     // Away from the touchline when it is near.
@@ -138,7 +150,7 @@ void WithoutTheBall(const MatchView& v) {
   for (Vector3 o : v.opponents)
     if (Distance(Flat(o), Flat(v.ball)) < 1.5f) carrier = std::min(carrier, Distance(Flat(o), Flat(v.me)));
   // A player knows the reach of the level they chose.
-  if (carrier < kTackleReach * match_settings::Scale().tackleReach * 0.95f) Tap(v, "ui/tackle");
+  if (carrier < kTackleReach * match_settings::Scale().tackleReach * 0.95f) Tap(v, kTackle);
 }
 
 // A panel over the match waits for its button, as a person would press it.
@@ -170,7 +182,11 @@ void Feed() {
     gTapDown = false;
     return;
   }
-  static MatchView v;  // refilled every frame; its lists keep their room
+  static MatchView v = [] {  // refilled every frame; its lists keep their room
+    MatchView view;
+    view.buttonLengths = PressedLengths();
+    return view;
+  }();
   Look(v);
   if (PressPanels(v)) return;  // an ad over the menu too
 
@@ -179,10 +195,10 @@ void Feed() {
     return;
   }
   // The kick-off and the throw-in wait for a tap.
-  if (Tap(v, "ui/kickoff")) return;
-  if (v.humanThrowIn && v.button("ui/pass")) {
+  if (Tap(v, kKickoff)) return;
+  if (v.humanThrowIn && v.button(kPass)) {
     InputFeed::SetJoystick(0, 0);
-    Tap(v, "ui/pass");
+    Tap(v, kPass);
     return;
   }
   if (!v.playing) {

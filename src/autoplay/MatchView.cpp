@@ -1,5 +1,7 @@
 #include "autoplay/MatchView.h"
 
+#include <cassert>
+
 #include "match/BallScript.h"
 #include "match/GameManager.h"
 #include "platform/core/GameObject.h"
@@ -67,6 +69,7 @@ void SeeButtons(MatchView& v) {
     if (r.texture.empty()) continue;
     std::string_view name = r.texture;
     if (name.ends_with(kPressedFace)) name.remove_suffix(kPressedFace.size());
+    if (!(v.buttonLengths & MatchView::LengthBit(name.size()))) continue;
     v.buttons.push_back({name, TouchCentre(r.screen, screenHeight)});
   }
   // A canvas button counts when the last UI pass put it topmost at its centre,
@@ -102,6 +105,7 @@ void SeeWords(std::vector<std::string_view>& words) {
 }  // namespace
 
 const SeenButton* MatchView::button(std::string_view name) const {
+  assert((buttonLengths & LengthBit(name.size())) && "a name the view was not told to keep");
   for (const SeenButton& b : buttons)
     if (b.name == name) return &b;
   return nullptr;
