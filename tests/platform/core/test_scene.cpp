@@ -190,12 +190,16 @@ TEST_F(Scenes, DestroyRequestedInTheFrameOfASceneChangeIsNotRunTwice) {
 // Tag look-ups asked many times a frame: each answer must follow the scene
 // as it is now, whatever happened since the same tag was last asked for.
 class SceneTags : public EngineTest {
- protected:
+ public:  // what the table's changes call
+  using EngineTest::Frames;
+  using EngineTest::scene;
   GameObject* Make(const std::string& name, const std::string& tag) {
     GameObject* go = scene().CreateObject(name);
     go->tag = tag;
     return go;
   }
+
+ protected:
   std::vector<std::string> Tagged(const std::string& tag) {
     std::vector<GameObject*> out;
     scene().FindAllWithTag(tag, out);
