@@ -8,6 +8,7 @@
 #include "autoplay/MatchView.h"
 #include "content/PitchDims.h"
 #include "match/MatchSettings.h"
+#include "platform/core/SameBytes.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
 
@@ -28,6 +29,8 @@ constexpr float kAvoidAhead = 6;      // an opponent this close in the way is dr
 constexpr float kTackleReach = 1.0f;  // the game's tackle range, owner to tackler
 constexpr float kRunSpeed = 3.25f;    // metres a second, to lead a rolling ball
 constexpr float kLeadAtMost = 1.0f;   // seconds
+
+constexpr std::string_view kOurs = "Player";  // the carrier's tag when the ball is at our feet
 
 // The HUD's buttons, by the picture each shows.
 constexpr std::string_view kShoot = "ui/shoot", kPass = "ui/pass", kTackle = "ui/tackle", kKickoff = "ui/kickoff";
@@ -143,7 +146,7 @@ void WithoutTheBall(const MatchView& v) {
   float lead = std::min(Distance(Flat(v.ball), Flat(v.me)) / kRunSpeed, kLeadAtMost);
   Vector3 target = v.ballCarried ? v.ball : v.ball + v.ballVelocity * lead;
   Steer(target - v.me, v.firstHalf);
-  const bool theirs = v.ballCarried && v.carrierTag != "Player" && v.carrierTag != "Hand";
+  const bool theirs = v.ballCarried && !SameText(v.carrierTag, kOurs) && !SameText(v.carrierTag, "Hand");
   if (!theirs) return;
   // The carrier is the opponent nearest the ball it pushes along; the tackle reaches the carrier.
   float carrier = 1e9f;
@@ -205,7 +208,7 @@ void Feed() {
     InputFeed::SetJoystick(0, 0);
     return;
   }
-  if (v.carrierTag == "Player") WithTheBall(v);
+  if (SameText(v.carrierTag, kOurs)) WithTheBall(v);
   else WithoutTheBall(v);
 }
 

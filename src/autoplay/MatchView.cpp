@@ -6,6 +6,7 @@
 #include "match/GameManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
+#include "platform/core/SameBytes.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/ui/Button.h"
@@ -153,7 +154,7 @@ void Look(MatchView& v) {
     v.me = me->transform()->position();
   }
   Positions(kOpponentTags, v.opponents);
-  if (v.carrierTag != kTeamTags.front()) return;  // the rest only matters with the ball at our feet
+  if (!SameText(v.carrierTag, kTeamTags.front())) return;  // the rest only matters with the ball at our feet
   Positions(kTeamTags, v.teammates);
   if (GameObject* keeper = gKeeper.get()) {
     v.keeperSeen = true;
