@@ -8,6 +8,7 @@
 #include "autoplay/MatchView.h"
 #include "content/PitchDims.h"
 #include "match/MatchSettings.h"
+#include "platform/core/SameBytes.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
 
@@ -29,6 +30,11 @@ constexpr float kTackleReach = 1.0f;  // the game's tackle range, owner to tackl
 constexpr float kRunSpeed = 3.25f;    // metres a second, to lead a rolling ball
 constexpr float kLeadAtMost = 1.0f;   // seconds
 
+constexpr std::string_view kOurs = "Player";  // the carrier's tag when the ball is at our feet
+
+// The HUD's buttons, by the picture each shows.
+constexpr std::string_view kShoot = "ui/shoot", kPass = "ui/pass", kTackle = "ui/tackle", kKickoff = "ui/kickoff";
+
 // What covers the match: while the first word is on the screen, the bot
 // presses the button of the second, as a person would; a full-screen ad is
 // closed by its "X" and the consent form answered.
@@ -42,6 +48,15 @@ const PanelPress kPanelPresses[] = {
     {"Ad", "X"},
     {"We value your privacy", "Consent"},
 };
+
+// The lengths of every name the bot presses, for the view to leave out the
+// pictures that cannot be one of them (the radar's markers among them).
+uint64_t PressedLengths() {
+  uint64_t lengths = 0;
+  for (std::string_view n : {kShoot, kPass, kTackle, kKickoff}) lengths |= MatchView::LengthBit(n.size());
+  for (const PanelPress& p : kPanelPresses) lengths |= MatchView::LengthBit(std::string_view(p.press).size());
+  return lengths;
+}
 
 bool gEnabled = false;
 bool gTapDown = false;
@@ -106,7 +121,7 @@ void WithTheBall(const MatchView& v) {
   const bool inRange = v.ball.x > kShootFromX && std::fabs(v.ball.z) < kShootWidth;
   if (inRange) {
     Steer(toGoal, v.firstHalf);  // the shot leaves along the player's facing
-    Tap(v, "ui/shoot");
+    Tap(v, kShoot);
     return;
   }
   Vector3 blocker(0);
@@ -115,7 +130,7 @@ void WithTheBall(const MatchView& v) {
     const float gap = Distance(Flat(blocker), Flat(v.ball));
     bool mateAhead = false;
     for (Vector3 m : v.teammates) mateAhead = mateAhead || (m.x > v.ball.x + 4 && Distance(m, v.ball) < 40);
-    if (gap < kPressedBy && mateAhead && Tap(v, "ui/pass")) return;
+    if (gap < kPressedBy && mateAhead && Tap(v, kPass)) return;
     Vector3 side(-toGoal.z, 0, toGoal.x);
     float sign = glm::dot(Flat(blocker - v.ball), side) > 0 ? -1.0f : 1.0f;
     // Away from the touchline when it is near.
@@ -131,14 +146,14 @@ void WithoutTheBall(const MatchView& v) {
   float lead = std::min(Distance(Flat(v.ball), Flat(v.me)) / kRunSpeed, kLeadAtMost);
   Vector3 target = v.ballCarried ? v.ball : v.ball + v.ballVelocity * lead;
   Steer(target - v.me, v.firstHalf);
-  const bool theirs = v.ballCarried && v.carrierTag != "Player" && v.carrierTag != "Hand";
+  const bool theirs = v.ballCarried && !SameText(v.carrierTag, kOurs) && !SameText(v.carrierTag, "Hand");
   if (!theirs) return;
   // The carrier is the opponent nearest the ball it pushes along; the tackle reaches the carrier.
   float carrier = 1e9f;
   for (Vector3 o : v.opponents)
     if (Distance(Flat(o), Flat(v.ball)) < 1.5f) carrier = std::min(carrier, Distance(Flat(o), Flat(v.me)));
   // A player knows the reach of the level they chose.
-  if (carrier < kTackleReach * match_settings::Scale().tackleReach * 0.95f) Tap(v, "ui/tackle");
+  if (carrier < kTackleReach * match_settings::Scale().tackleReach * 0.95f) Tap(v, kTackle);
 }
 
 // A panel over the match waits for its button, as a person would press it.
@@ -170,7 +185,11 @@ void Feed() {
     gTapDown = false;
     return;
   }
-  static MatchView v;  // refilled every frame; its lists keep their room
+  static MatchView v = [] {  // refilled every frame; its lists keep their room
+    MatchView view;
+    view.buttonLengths = PressedLengths();
+    return view;
+  }();
   Look(v);
   if (PressPanels(v)) return;  // an ad over the menu too
 
@@ -179,17 +198,17 @@ void Feed() {
     return;
   }
   // The kick-off and the throw-in wait for a tap.
-  if (Tap(v, "ui/kickoff")) return;
-  if (v.humanThrowIn && v.button("ui/pass")) {
+  if (Tap(v, kKickoff)) return;
+  if (v.humanThrowIn && v.button(kPass)) {
     InputFeed::SetJoystick(0, 0);
-    Tap(v, "ui/pass");
+    Tap(v, kPass);
     return;
   }
   if (!v.playing) {
     InputFeed::SetJoystick(0, 0);
     return;
   }
-  if (v.carrierTag == "Player") WithTheBall(v);
+  if (SameText(v.carrierTag, kOurs)) WithTheBall(v);
   else WithoutTheBall(v);
 }
 

@@ -1,9 +1,12 @@
 #include "autoplay/MatchView.h"
 
+#include <cassert>
+
 #include "match/BallScript.h"
 #include "match/GameManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
+#include "platform/core/SameBytes.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/ui/Button.h"
@@ -67,6 +70,7 @@ void SeeButtons(MatchView& v) {
     if (r.texture.empty()) continue;
     std::string_view name = r.texture;
     if (name.ends_with(kPressedFace)) name.remove_suffix(kPressedFace.size());
+    if (!(v.buttonLengths & MatchView::LengthBit(name.size()))) continue;
     v.buttons.push_back({name, TouchCentre(r.screen, screenHeight)});
   }
   // A canvas button counts when the last UI pass put it topmost at its centre,
@@ -102,6 +106,7 @@ void SeeWords(std::vector<std::string_view>& words) {
 }  // namespace
 
 const SeenButton* MatchView::button(std::string_view name) const {
+  assert((buttonLengths & LengthBit(name.size())) && "a name the view was not told to keep");
   for (const SeenButton& b : buttons)
     if (b.name == name) return &b;
   return nullptr;
@@ -149,7 +154,7 @@ void Look(MatchView& v) {
     v.me = me->transform()->position();
   }
   Positions(kOpponentTags, v.opponents);
-  if (v.carrierTag != kTeamTags.front()) return;  // the rest only matters with the ball at our feet
+  if (!SameText(v.carrierTag, kTeamTags.front())) return;  // the rest only matters with the ball at our feet
   Positions(kTeamTags, v.teammates);
   if (GameObject* keeper = gKeeper.get()) {
     v.keeperSeen = true;

@@ -2,6 +2,7 @@
 // What a person playing the match sees, gathered once a frame for the bot:
 // the ball, where the players stand, the state of play the HUD shows, and
 // the buttons and words on the screen. The bot reads nothing else.
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,6 +36,11 @@ struct MatchView {
   bool keeperSeen = false;
   platform::Vector3 keeper{0};  // the computer's keeper
   std::vector<SeenButton> buttons;  // immediate-mode first, then the canvas's topmost first
+  // The immediate-mode pictures looked at: only those whose name's length has
+  // its bit here (LengthBit); all by default. A caller that asks for a few
+  // names sets theirs, and button() answers for those names as with all kept.
+  uint64_t buttonLengths = ~uint64_t{0};
+  static constexpr uint64_t LengthBit(size_t n) { return n < 63 ? uint64_t{1} << n : uint64_t{1} << 63; }
 
   const SeenButton* button(std::string_view name) const;
   bool shows(std::string_view word) const;

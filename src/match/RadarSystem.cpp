@@ -74,10 +74,12 @@ void RadarSystem::DrawNav(const std::vector<GameObject*>& enemylists, const Text
   const float half = static_cast<float>(kMarkerSize * H / 1280), side = static_cast<float>(kMarkerSize * H / 640);
   // Drawing changes neither the half nor the player: asked once for all markers.
   const bool firstHalf = GameManager::SharedObject().IsFirstHalf;
+  markers_.clear();
   for (GameObject* go : enemylists) {
     Vector2 p = NavPosition(go->transform()->position(), firstHalf);
-    GUI::DrawTexture({p.x - half, p.y - half, side, side}, navtexture);
+    markers_.push_back({p.x - half, p.y - half, side, side});
   }
+  GUI::DrawTextures(markers_, navtexture);
 }
 
 Vector2 RadarSystem::Pivot() const { return {inposition.x + Size / 2, inposition.y + Size / 2}; }

@@ -64,4 +64,5 @@ class RadarSystem : public platform::Component {
   platform::Vector2 Pivot() const;
   platform::Vector2 NavPosition(platform::Vector3 pos, bool firstHalf) const;
   std::vector<platform::GameObject*> tagged_;  // one tag's markers, reused every frame
+  mutable std::vector<platform::Rect> markers_;  // where they go, drawn in one call
 };

@@ -4,6 +4,7 @@
 #include <unordered_set>
 
 #include "platform/core/Runtime.h"
+#include "platform/core/SameBytes.h"
 
 namespace platform {
 
@@ -97,6 +98,7 @@ void Scene::rebuildCaches() {
   unstarted_.clear();
   byType_.clear();
   for (auto& [tag, list] : byTag_) list.clear();  // the lists keep their room
+  tagMemos_ = 0;  // a tag missing before may have a list now
   index_.clear();
   for (GameObject* go : objs) {
     index_.emplace(go, static_cast<long>(index_.size()));
@@ -135,21 +137,34 @@ GameObject* Scene::Find(const std::string& n) {
 const std::vector<GameObject*>& Scene::tagged(const std::string& t) {
   static const std::vector<GameObject*> kNone;
   rebuildCaches();
+  for (size_t i = 0; i < tagMemos_; ++i)
+    if (SameText(tagMemo_[i].tag, t)) return *tagMemo_[i].list;
   auto it = byTag_.find(t);
-  return it == byTag_.end() ? kNone : it->second;
+  const std::vector<GameObject*>* list = it == byTag_.end() ? &kNone : &it->second;  // map nodes stay put
+  size_t slot;
+  if (tagMemos_ < kTagMemos) {
+    slot = tagMemos_++;
+  } else {  // all in use: the oldest makes room
+    slot = tagMemoNext_;
+    tagMemoNext_ = (tagMemoNext_ + 1) % kTagMemos;
+  }
+  TagMemo& m = tagMemo_[slot];
+  m.tag = t;  // the slot's string keeps its room
+  m.list = list;
+  return *list;
 }
 
 // The tag is compared again: an object retagged since the index was built
 // is not taken for its old tag.
 GameObject* Scene::FindWithTag(const std::string& t) {
   for (GameObject* go : tagged(t))
-    if (go->tag == t && go->activeInHierarchy()) return go;
+    if (SameText(go->tag, t) && go->activeInHierarchy()) return go;
   return nullptr;
 }
 void Scene::FindAllWithTag(const std::string& t, std::vector<GameObject*>& out) {
   out.clear();
   for (GameObject* go : tagged(t))
-    if (go->tag == t && go->activeInHierarchy()) out.push_back(go);
+    if (SameText(go->tag, t) && go->activeInHierarchy()) out.push_back(go);
 }
 std::vector<GameObject*> Scene::FindAllWithTag(const std::string& t) {
   std::vector<GameObject*> out;

@@ -126,6 +126,17 @@ class Scene {
   // before an object joins the scene; the index is rebuilt when objects come or go.
   std::unordered_map<std::string, std::vector<GameObject*>> byTag_;
   const std::vector<GameObject*>& tagged(const std::string& tag);
+  // The lists of the last tags asked for, until the index is next rebuilt: a
+  // frame asks for the same few tags many times, and comparing a name costs
+  // less than hashing it. Once all are in use the oldest makes room.
+  struct TagMemo {
+    std::string tag;
+    const std::vector<GameObject*>* list = nullptr;
+  };
+  static constexpr size_t kTagMemos = 16;
+  TagMemo tagMemo_[kTagMemos];
+  size_t tagMemos_ = 0;     // entries in use (none once the index is rebuilt)
+  size_t tagMemoNext_ = 0;  // the oldest, when all are in use
   std::unordered_map<const GameObject*, long> index_;
   bool live_ = true;
   unsigned unloads_ = 0;  // a pass stops when a handler unloaded the scene under it

@@ -77,13 +77,14 @@ struct Placed {
 };
 
 // Where a rect of the current group lands on the screen. Every call of the
-// pass goes through it and Note: inlined, a marker costs no calls.
-[[gnu::always_inline]] inline Placed Place(const PassState& s, Rect r) {
+// pass goes through it and Note: inlined, a marker costs no calls. `upright`:
+// the matrix is the identity (asked once by a caller placing many rects).
+[[gnu::always_inline]] inline Placed Place(const PassState& s, Rect r, bool upright) {
   const glm::mat3& m = GUI::matrix;
   Vector2 o = Offset(s);
   const Vector2 centre{o.x + r.x + r.width / 2, o.y + r.y + r.height / 2};
   Placed p;
-  if (IsIdentity(m) && std::isfinite(centre.x) && std::isfinite(centre.y)) {
+  if (upright && std::isfinite(centre.x) && std::isfinite(centre.y)) {
     // Most calls: the same numbers the matrix gives (adding its zeros turns -0 into +0), without it.
     Vector2 c{centre.x + 0.0f, centre.y + 0.0f};
     p.screen = {c.x - r.width / 2, c.y - r.height / 2, r.width, r.height};
@@ -111,6 +112,7 @@ struct Placed {
   }
   return p;
 }
+[[gnu::always_inline]] inline Placed Place(const PassState& s, Rect r) { return Place(s, r, IsIdentity(GUI::matrix)); }
 
 // Is a GUI-space point of the screen inside this rect of the current group (and its clip)?
 bool Hits(Rect r, Vector2 screenPoint) {
@@ -272,6 +274,17 @@ void DrawTexture(Rect rect, const TextureRef& texture) {
   Placed p = Place(s, rect);
   if (!texture.empty()) DrawQuad(p, texture.id, {1, 1, 1, 1});
   Note(s, "DrawTexture", rect, p, texture.id, "");
+}
+
+void DrawTextures(std::span<const Rect> rects, const TextureRef& texture) {
+  PassState& s = P();
+  const bool upright = IsIdentity(GUI::matrix);  // nothing below moves it
+  const bool drawn = !texture.empty();
+  for (const Rect& rect : rects) {
+    Placed p = Place(s, rect, upright);
+    if (drawn) DrawQuad(p, texture.id, {1, 1, 1, 1});
+    Note(s, "DrawTexture", rect, p, texture.id, "");
+  }
 }
 
 void Label(Rect rect, const std::string& text) {

@@ -3,6 +3,7 @@
 // pixels with the origin at the top left (a touch at (x, y) is compared as
 // (x, screen height - y)). Every call draws into the frame's draw list and is
 // recorded for the dump's "gui" section.
+#include <span>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,9 @@ bool Button(Rect rect, const GUIStyle& style, const std::string& text = "");
 bool Button(Rect rect, const std::string& text, const GUIStyle& style);
 
 void DrawTexture(Rect rect, const TextureRef& texture);
+// DrawTexture over each rect in turn (a map's markers): the same records and
+// commands, with what they share worked out once.
+void DrawTextures(std::span<const Rect> rects, const TextureRef& texture);
 void Label(Rect rect, const std::string& text);
 void Label(Rect rect, const std::string& text, const GUIStyle& style);
 void Box(Rect rect, const std::string& text = "");

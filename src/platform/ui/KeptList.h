@@ -4,28 +4,14 @@
 // had, so a frame that draws about what the last one drew allocates nothing.
 // T provides renew(), which does that reset.
 #include <cstddef>
-#include <cstdint>
-#include <cstring>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
-namespace platform::ui {
+#include "platform/core/SameBytes.h"
 
-// Equal bytes. Most ids and labels are 8 to 16 bytes: two overlapping words
-// each tell them without a call.
-[[gnu::always_inline]] inline bool SameBytes(const char* a, const char* b, size_t n) {
-  if (n >= 8 && n <= 16) {
-    uint64_t a0, a1, b0, b1;
-    std::memcpy(&a0, a, 8);
-    std::memcpy(&b0, b, 8);
-    std::memcpy(&a1, a + n - 8, 8);
-    std::memcpy(&b1, b + n - 8, 8);
-    return ((a0 ^ b0) | (a1 ^ b1)) == 0;
-  }
-  return n == 0 || std::memcmp(a, b, n) == 0;
-}
+namespace platform::ui {
 
 // Sets a kept string, writing only when it changed: the sizes first, so two
 // empty strings cost no compare.

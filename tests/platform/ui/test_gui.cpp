@@ -1,7 +1,9 @@
 // The immediate-mode GUI: button presses, groups, rotation, recording.
 #include "platform/ui/Gui.h"
 
+#include <cstring>
 #include <functional>
+#include <limits>
 
 #include "platform/core/Statics.h"
 #include "platform/ui/UiTestFixture.h"
@@ -124,6 +126,58 @@ TEST_F(GuiTest, GroupsOffsetAndClip) {
   EXPECT_EQ(by["dot"].clip, (Rect{110, 70, 30, 100}));  // the inner group inside the outer one
   EXPECT_FALSE(by["after"].clipped);
   EXPECT_EQ(by["after"].screen, (Rect{1, 2, 3, 4}));
+}
+
+// Many rects with one picture in a call: the records and commands one call a rect would make.
+TEST_F(GuiTest, DrawTexturesMakesWhatADrawTextureEachWould) {
+  const float inf = std::numeric_limits<float>::infinity();
+  const std::vector<Rect> rects = {{10, 20, 8, 8}, {-0.0f, 0, 8, 8}, {300, 400, 16, 4}, {inf, 5, 8, 8}};
+  struct Case {
+    const char* name;
+    std::function<void()> before;  // in the same OnGUI, before the rects
+    const char* texture;
+    bool grouped = false;  // `before` opened a group
+  };
+  const std::vector<Case> cases = {
+      {"upright", [] {}, "ui/radar_home"},
+      {"turned", [] { GUIUtility::RotateAroundPivot(30, {100, 100}); }, "ui/radar_home"},
+      {"in a clipped group", [] { GUI::BeginGroup({5, 5, 200, 200}); }, "ui/radar_away", true},
+      {"tinted", [] { GUI::color = Color{1, 0.5f, 0.5f, 0.9f}; }, "ui/radar_ball"},
+      {"no picture", [] {}, ""},
+  };
+  const Case* now = nullptr;
+  bool batched = false;
+  Probe([&] {
+    now->before();
+    if (batched) GUI::DrawTextures(rects, TextureRef{now->texture});
+    else
+      for (const Rect& r : rects) GUI::DrawTexture(r, TextureRef{now->texture});
+    if (now->grouped) GUI::EndGroup();
+  });
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    now = &c;
+    std::vector<std::string> records;  // as the dump writes them (a NaN is not equal to itself)
+    std::vector<std::vector<ui::DrawCommand>> commands;
+    for (bool b : {false, true}) {
+      batched = b;
+      Frame();
+      records.push_back(GuiPass::RecordsJson().dump());
+      const auto& list = ui::CurrentDrawList().commands;
+      commands.emplace_back(list.begin(), list.end());
+    }
+    EXPECT_EQ(records[0], records[1]);
+    ASSERT_EQ(commands[0].size(), commands[1].size());
+    for (size_t i = 0; i < commands[0].size(); ++i) {
+      const ui::DrawCommand &a = commands[0][i], &b = commands[1][i];
+      EXPECT_EQ(a.texture, b.texture) << i;
+      EXPECT_EQ(a.color, b.color) << i;
+      EXPECT_EQ(a.rotation, b.rotation) << i;
+      EXPECT_EQ(a.clipped, b.clipped) << i;
+      EXPECT_EQ(a.clip, b.clip) << i;
+      EXPECT_EQ(std::memcmp(&a.rect, &b.rect, sizeof a.rect), 0) << i;  // -0 and +0 told apart
+    }
+  }
 }
 
 TEST_F(GuiTest, ButtonInsideAGroupHitsAtItsScreenPlace) {
