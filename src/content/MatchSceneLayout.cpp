@@ -197,7 +197,9 @@ json BuildMatchScene() {
            .add(C::BoxCollider({0, -0.5f, 0}, {160, 1, 120}, false))
            .child(Obj("PitchLines").add(C::MeshRenderer(MeshIds::Lines))));
   Obj stadium("Stadium");
-  stadium.child(Obj("Boards").add(C::MeshRenderer(MeshIds::Boards, TextureIds::Boards)));
+  // Their picture is opaque, but in the blended pass they share the blob
+  // shadows' pixel program: software GL builds one fewer at the first frame.
+  stadium.child(Obj("Boards").add(C::MeshRenderer(MeshIds::Boards, TextureIds::Boards, C::Look::Transparent)));
   stadium.child(Obj("Stands").add(C::MeshRenderer(MeshIds::Stands)));
   stadium.child(Obj("Floodlights").add(C::MeshRenderer(MeshIds::Floodlights)));
   stadium.child(Obj("Sky").add(C::MeshRenderer(MeshIds::Sky, "", C::Look::Unlit)));

@@ -155,6 +155,17 @@ TEST(Pitch, MarkingsSitOnTheStandardPlaces) {
     ExpectOneWinding(m, "stadium part");
 }
 
+// The boards are drawn in the blended pass (with the shadows): anything less
+// than opaque in their picture or their vertices would let the stands show through.
+TEST(Stadium, BoardsAreOpaqueThoughDrawnBlended) {
+  const platform::Image img = DrawBoardTexture();
+  int seeThrough = 0;
+  for (size_t i = 3; i < img.rgba.size(); i += 4) seeThrough += img.rgba[i] != 255;
+  EXPECT_EQ(seeThrough, 0);
+  const MeshData boards = BuildBoards();
+  for (const Color& c : boards.colors) ASSERT_EQ(c.a, 1.f);
+}
+
 TEST(Pitch, RadarPictureShowsTheCentreCircleWhereTheMinimapPutsTheOrigin) {
   auto img = RasterizePitch(400, 274, true);
   // The origin maps to (200, 0.342 * 400); the centre circle (9.15) passes

@@ -468,7 +468,10 @@ bool Renderer::Init(std::string* error, const std::string& programCacheDir) {
   white.resize(1, 1);
   white.set(0, 0, Color{});
   d.white = d.res.makeTexture(white, {true, false});
-  d.shadowTex = d.res.makeTexture(ShadowImage(64), {false, true});
+  // Repeating, as every filtered scene picture does (one pixel program for
+  // them all): the blob is mirror-symmetric, so its opposite edges are alike
+  // and filtering across them gives what clamping gave.
+  d.shadowTex = d.res.makeTexture(ShadowImage(64), {true, true});
   d.shadowQuad = std::make_shared<Mesh>(Primitives::Plane(), "blob shadow");
   d.ready = true;
   gCurrent = this;

@@ -184,7 +184,13 @@ void DrawAt(const DrawList& list, int targetWidth, int targetHeight) {
   if (targetWidth <= 0 || targetHeight <= 0) return;
   const float kx = static_cast<float>(targetWidth) / list.width, ky = static_cast<float>(targetHeight) / list.height;
   glViewport(0, 0, targetWidth, targetHeight);
-  glDisable(GL_DEPTH_TEST);
+  // A depth test that always passes rather than none: software GL then skips
+  // building a second, 2D-only path into the UI's pixel program, which it
+  // never takes with a depth buffer bound. Nothing is written to depth.
+  GLint depthFunc = GL_LESS;
+  glGetIntegerv(GL_DEPTH_FUNC, &depthFunc);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_ALWAYS);
   glDisable(GL_CULL_FACE);
   glDepthMask(GL_FALSE);
   glEnable(GL_BLEND);
@@ -223,7 +229,7 @@ void DrawAt(const DrawList& list, int targetWidth, int targetHeight) {
   glDisable(GL_SCISSOR_TEST);
   glDisable(GL_BLEND);
   glDepthMask(GL_TRUE);
-  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(static_cast<GLenum>(depthFunc));
   glBindVertexArray(0);
   glUseProgram(0);
 }

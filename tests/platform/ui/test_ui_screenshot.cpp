@@ -178,5 +178,34 @@ TEST_F(UiScreenshot, PictureOfAnySizeFillsItsRect) {
   }
 }
 
+
+// Over a 3D frame: the UI shows whatever the depth buffer holds, writes none
+// of it, and leaves the depth test as the scene set it.
+TEST_F(UiScreenshot, DrawsOverAnyDepthAndLeavesDepthAsItWas) {
+  const Rect r = Make("Picture")->AddComponent<PictureProbe>()->rect;
+  Image quarters;
+  quarters.resize(2, 2);
+  for (int i = 0; i < 4; ++i) quarters.set(i % 2, i / 2, {1, 1, 1, 1});
+  textures["quarters"] = quarters;
+  glViewport(0, 0, 1280, 720);
+  glClearColor(0, 0, 0, 1);
+  glClearDepth(0.25);  // nearer than anything the UI could claim
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LESS);
+  Frame();
+  Image shot;
+  ASSERT_TRUE(ui::UiGl::ReadPixels(1280, 720, &shot));
+  EXPECT_GT(At(shot, {r.x + r.width / 2, r.y + r.height / 2}).r, 0.9f);
+  GLint func = 0;
+  glGetIntegerv(GL_DEPTH_FUNC, &func);
+  EXPECT_EQ(func, GL_LESS);
+  EXPECT_TRUE(glIsEnabled(GL_DEPTH_TEST));
+  float depth = 0;
+  glReadPixels(static_cast<GLint>(r.x + r.width / 2), static_cast<GLint>(720 - (r.y + r.height / 2)), 1, 1,
+               GL_DEPTH_COMPONENT, GL_FLOAT, &depth);
+  EXPECT_NEAR(depth, 0.25f, 1e-3f);
+  glClearDepth(1);
+}
 }  // namespace
 }  // namespace platform
