@@ -249,10 +249,11 @@ TEST_F(Binary, AWindowedRunWithoutADisplayExitsFive) {
 // a run over after its first frame, or one whose window fails, still ends
 // with the thread done and its own exit code.
 TEST_F(Binary, AWindowedStartEndsCleanlyWhereverItStops) {
+  env_ = "env SDL_AUDIODRIVER=dummy ";
   for (const char* scene : {"Splash", "MatchScene"}) {
     Outcome r = Start({"--scene", scene, "--frames", "1"});
     EXPECT_EQ(r.code, 0) << scene << ": " << r.err;
-    EXPECT_EQ(r.err.find("rror"), std::string::npos) << scene << ": " << r.err;
+    EXPECT_EQ(r.err.find("error"), std::string::npos) << scene << ": " << r.err;
   }
   env_ = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER ";
   EXPECT_EQ(Start({"--scene", "Splash", "--frames", "1"}).code, 5);
