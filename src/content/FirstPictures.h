@@ -17,7 +17,9 @@
 
 namespace content {
 
-// The ids, first drawn first; empty for a scene with no list.
+// The ids, first drawn first; empty for a scene with no list. Only fixed
+// art: a kit picture is painted anew for each match, so a picture painted
+// ahead for it could be the wrong one.
 std::vector<std::string> FirstPictureIds(const std::string& scene, const MatchSides& sides);
 
 namespace Prepaint {
