@@ -1,12 +1,8 @@
 #include "content/FirstPictures.h"
 
-#include <condition_variable>
-#include <map>
-#include <memory>
-#include <mutex>
-
 #include "content/MenuArt.h"
 #include "content/UiArt.h"
+#include "platform/core/AheadTable.h"
 
 namespace content {
 
@@ -28,21 +24,8 @@ std::vector<std::string> FirstPictureIds(const std::string& scene, const MatchSi
 
 namespace Prepaint {
 namespace {
-enum class State { Queued, Painting, Painted, Left };  // Left: the worker skips it, Take gives nothing
-
-struct Entry {
-  State state = State::Queued;
-  platform::Image image;
-};
-
-// Outside the engine's context: the worker must not make slots in it.
-struct Table {
-  std::mutex mutex;
-  std::condition_variable changed;
-  std::map<std::string, Entry> entries;
-};
-Table& T() {
-  static Table table;
+platform::AheadTable<platform::Image>& T() {
+  static platform::AheadTable<platform::Image> table;
   return table;
 }
 
@@ -54,12 +37,8 @@ bool Usable(const platform::Image& img) {
 
 std::function<void(std::stop_token)> Queue(const std::vector<std::string>& ids, Catalogue catalogue) {
   if (ids.empty()) return nullptr;
-  {
-    std::lock_guard lock(T().mutex);
-    for (const std::string& id : ids) T().entries[id] = Entry{};
-  }
+  for (const std::string& id : ids) T().queue(id);
   return [ids, catalogue = std::move(catalogue)](std::stop_token stop) {
-    Table& t = T();
     std::vector<TextureAsset> pictures;
     const std::vector<TextureAsset> all = catalogue();
     for (const std::string& id : ids)
@@ -67,49 +46,22 @@ std::function<void(std::stop_token)> Queue(const std::vector<std::string>& ids, 
         if (p.id == id) pictures.push_back(p);
     for (const TextureAsset& p : pictures) {
       if (stop.stop_requested()) return;
-      {
-        std::lock_guard lock(t.mutex);
-        auto it = t.entries.find(p.id);
-        if (it == t.entries.end() || it->second.state != State::Queued) continue;
-        it->second.state = State::Painting;
-      }
-      platform::Image img;
-      bool ok = false;
+      if (!T().claim(p.id)) continue;
+      std::optional<platform::Image> img;
       try {
         img = p.build();
-        ok = Usable(img);
+        if (!Usable(*img)) img.reset();
       } catch (...) {
+        img.reset();
       }
-      {
-        std::lock_guard lock(t.mutex);
-        Entry& e = t.entries[p.id];
-        e.state = ok ? State::Painted : State::Left;
-        if (ok) e.image = std::move(img);
-      }
-      t.changed.notify_all();
+      T().finish(p.id, std::move(img));
     }
   };
 }
 
-std::optional<platform::Image> Take(const std::string& id) {
-  Table& t = T();
-  std::unique_lock lock(t.mutex);
-  auto it = t.entries.find(id);
-  if (it == t.entries.end()) return std::nullopt;
-  t.changed.wait(lock, [&] { return it->second.state != State::Painting; });
-  if (it->second.state != State::Painted) {
-    it->second.state = State::Left;
-    return std::nullopt;
-  }
-  std::optional<platform::Image> out(std::move(it->second.image));
-  it->second = Entry{State::Left, {}};
-  return out;
-}
+std::optional<platform::Image> Take(const std::string& id) { return T().take(id); }
 
-void Forget() {
-  std::lock_guard lock(T().mutex);
-  T().entries.clear();
-}
+void Forget() { T().clear(); }
 }  // namespace Prepaint
 
 }  // namespace content

@@ -19,8 +19,10 @@
 #include "platform/core/Assets.h"
 #include "platform/core/Debug.h"
 #include "platform/core/DebugActions.h"
+#include "platform/core/JsonAhead.h"
 #include "platform/core/Random.h"
 #include "platform/core/Runtime.h"
+#include "platform/core/SceneFile.h"
 #include "platform/core/Statics.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
@@ -200,6 +202,10 @@ class AppRun {
 
   void startPreparing() {
     std::vector<AppModule::Work> work;
+    // The first scene's file is parsed first: it is wanted as soon as the modules have started.
+    const Runtime& rt = Runtime::Get();
+    const std::string first = opt_.scene.empty() ? (rt.buildList.empty() ? "" : rt.buildList[0]) : opt_.scene;
+    if (!first.empty()) work.push_back([read = ReadJsonFileAhead(SceneFileFor(first, rt.assetRoot))](std::stop_token) { read(); });
     for (AppModule& m : Modules())
       if (m.prepare)
         if (auto w = m.prepare(opt_)) work.push_back(std::move(w));
@@ -221,6 +227,7 @@ class AppRun {
     if (!preparing_.joinable()) return;
     preparing_.request_stop();
     preparing_.join();
+    ForgetJsonAhead();
   }
 
   int startModules() {
