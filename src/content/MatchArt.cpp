@@ -1,5 +1,6 @@
 #include "content/MatchArt.h"
 
+#include "content/FirstPictures.h"
 #include "content/FlagRaster.h"
 #include "platform/core/Application.h"
 #include "platform/core/Debug.h"
@@ -31,11 +32,17 @@ platform::Image Painted(const std::function<platform::Image()>& build) {
 }
 
 // Pictures are painted when something first draws them: a match shows two of
-// the 84 flags and none of its panels at the start.
+// the 84 flags and none of its panels at the start. The first scene's first
+// ones may have been painted ahead.
 void AddTextures(const std::vector<TextureAsset>& list) {
   for (const TextureAsset& t : list)
     platform::Textures::AddPainter(
-        t.id, [build = t.build](const std::string&) { return Painted(build); }, OptionsFor(t.id));
+        t.id,
+        [build = t.build](const std::string& id) {
+          if (std::optional<platform::Image> ahead = Prepaint::Take(id)) return std::move(*ahead);
+          return Painted(build);
+        },
+        OptionsFor(t.id));
 }
 
 // A flag id beyond the team book (an edited scene, a teams.json that failed

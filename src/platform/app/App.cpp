@@ -8,6 +8,8 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <system_error>
+#include <thread>
 
 #include "platform/app/InputScript.h"
 #include "platform/app/Recorder.h"
@@ -17,8 +19,10 @@
 #include "platform/core/Assets.h"
 #include "platform/core/Debug.h"
 #include "platform/core/DebugActions.h"
+#include "platform/core/JsonAhead.h"
 #include "platform/core/Random.h"
 #include "platform/core/Runtime.h"
+#include "platform/core/SceneFile.h"
 #include "platform/core/Statics.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
@@ -187,10 +191,43 @@ class AppRun {
       InputFeed::SetScreenSize(screen_.first, screen_.second);
       return 0;
     }
+    // Opening the window loads the GL driver; the modules' start-up work
+    // that needs none of it runs meanwhile.
+    startPreparing();
     std::string error;
     window_ = std::make_unique<Window>();
     if (!window_->open(screen_.first, screen_.second, &error)) return fail(5, error);
     return 0;
+  }
+
+  void startPreparing() {
+    std::vector<AppModule::Work> work;
+    // The first scene's file is parsed first: it is wanted as soon as the modules have started.
+    const Runtime& rt = Runtime::Get();
+    const std::string first = opt_.scene.empty() ? (rt.buildList.empty() ? "" : rt.buildList[0]) : opt_.scene;
+    if (!first.empty()) work.push_back([read = ReadJsonFileAhead(SceneFileFor(first, rt.assetRoot))](std::stop_token) { read(); });
+    for (AppModule& m : Modules())
+      if (m.prepare)
+        if (auto w = m.prepare(opt_)) work.push_back(std::move(w));
+    if (work.empty()) return;
+    // Each piece is only ahead of time: whoever needs its result does the
+    // work itself when it is not there, so a piece that throws, or a worker
+    // that cannot start, costs time and nothing else.
+    try {
+      preparing_ = std::jthread([work = std::move(work)](std::stop_token stop) {
+        for (const auto& w : work) try {
+            if (!stop.stop_requested()) w(stop);
+          } catch (...) {
+          }
+      });
+    } catch (const std::system_error&) {
+    }
+  }
+  void finishPreparing() {
+    if (!preparing_.joinable()) return;
+    preparing_.request_stop();
+    preparing_.join();
+    ForgetJsonAhead();
   }
 
   int startModules() {
@@ -293,6 +330,7 @@ class AppRun {
   // reverse, the engine context resets, and the window goes last. Nothing is
   // left for static destructors.
   void tearDown() {
+    finishPreparing();
     if (store_ && store_->dirty()) store_->Flush();
     Runtime::Get().clearScene();
     for (auto it = started_.rbegin(); it != started_.rend(); ++it)
@@ -310,6 +348,7 @@ class AppRun {
   Options opt_;
   std::unique_ptr<SettingsStore> store_;
   std::unique_ptr<Window> window_;
+  std::jthread preparing_;  // the modules' prepared work; joined on any way out
   std::vector<AppModule*> started_;
   InputScript script_;
   Recorder recorder_;

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <stop_token>
 #include <string>
 
 #include "platform/app/Options.h"
@@ -22,6 +23,15 @@ struct AppModule {
   // Every frame, after the input file's events and before the input feed
   // turns the frame's events into phases: a source of input of its own.
   std::function<void()> poll;
+  // Windowed runs only, on the main thread before the window opens: work
+  // for the start (painting, loading a library) that then runs on one
+  // worker thread, module after module, while the window opens and the
+  // modules start. The work must touch no state but its own: whatever
+  // waits for its results synchronises with it. A run that ends asks the
+  // work to stop (the token) and waits for it.
+  using Work = std::function<void(std::stop_token)>;
+  using Prepare = std::function<Work(const Options&)>;
+  Prepare prepare;
 };
 void RegisterAppModule(AppModule module);
 // Called after each windowed frame, just before the window shows it (screen captures).

@@ -2,6 +2,7 @@
 // silent by design; a missing device is one warning, never a failed start.
 #include "platform/app/App.h"
 #include "platform/audio/AudioDevice.h"
+#include "platform/audio/MixerLibrary.h"
 #include "platform/core/Application.h"
 #include "platform/core/Debug.h"
 
@@ -15,7 +16,16 @@ bool StartAudio(const Options&, std::string*) {
 }
 
 const bool kRegistered = [] {
-  RegisterAppModule({"audio", StartAudio, [] { AudioDevice::Close(); }});
+  AppModule m("audio", StartAudio, [] { AudioDevice::Close(); });
+  // SDL_mixer and its decoders are some thirty libraries to load and link:
+  // done on the app's worker while the window opens, the device's open finds them there.
+  m.prepare = [](const Options&) -> AppModule::Work {
+    return [](std::stop_token) {
+      std::string ignored;  // a failure is met again, and reported, when the device opens
+      mixer::Load(&ignored);
+    };
+  };
+  RegisterAppModule(std::move(m));
   return true;
 }();
 }  // namespace

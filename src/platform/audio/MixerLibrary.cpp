@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <mutex>
+
 namespace platform::mixer {
 namespace {
 // The names the library goes by: a desktop's versioned one, then the plain
@@ -10,9 +12,11 @@ const char* const kLibraryNames[] = {"libSDL2_mixer-2.0.so.0", "libSDL2_mixer.so
 
 Functions gFunctions;
 bool gLoaded = false;
+std::mutex gLoading;  // the app may load it ahead on its worker while the device opens
 }  // namespace
 
 bool Load(std::string* error) {
+  std::lock_guard lock(gLoading);
   if (gLoaded) return true;
   void* library = nullptr;
   std::string reasons;

@@ -22,7 +22,7 @@ struct Functions {
 
 // Loads the library once; false, with the library and the reason in
 // `error`, when it or one of its functions is missing. The library stays
-// loaded afterwards.
+// loaded afterwards. Safe from any thread; a second caller waits for the first.
 bool Load(std::string* error);
 // The functions; every one is set once Load has succeeded.
 const Functions& Get();

@@ -1,8 +1,11 @@
 #include "platform/core/JsonFiles.h"
 
+#include <optional>
 #include <utility>
 #include <vector>
 
+#include "platform/core/AheadTable.h"
+#include "platform/core/JsonAhead.h"
 #include "platform/store/AtomicFile.h"
 
 namespace platform {
@@ -20,7 +23,42 @@ bool NestedWithin(const json& j, size_t maxDepth) {
   return true;
 }
 
+namespace {
+bool ReadNow(const std::filesystem::path& file, json* doc, std::string* error);
+
+struct Read {
+  bool ok = false;
+  json doc;
+  std::string error;
+};
+AheadTable<Read>& A() {
+  static AheadTable<Read> table;
+  return table;
+}
+}  // namespace
+
+std::function<void()> ReadJsonFileAhead(const std::filesystem::path& file) {
+  A().queue(file.string());
+  return [file] {
+    if (!A().claim(file.string())) return;
+    Read r;
+    r.ok = ReadNow(file, &r.doc, &r.error);
+    A().finish(file.string(), std::move(r));
+  };
+}
+
+void ForgetJsonAhead() { A().clear(); }
+
 bool ReadJsonFile(const std::filesystem::path& file, json* doc, std::string* error) {
+  std::optional<Read> ahead = A().take(file.string());
+  if (!ahead) return ReadNow(file, doc, error);
+  *doc = std::move(ahead->doc);
+  if (!ahead->ok) *error = std::move(ahead->error);
+  return ahead->ok;
+}
+
+namespace {
+bool ReadNow(const std::filesystem::path& file, json* doc, std::string* error) {
   std::error_code ec;
   if (std::filesystem::is_directory(file, ec)) {
     *error = "is a directory, not a file";
@@ -49,6 +87,8 @@ bool ReadJsonFile(const std::filesystem::path& file, json* doc, std::string* err
   }
   return true;
 }
+
+}  // namespace
 
 bool IsPlainRelativeName(const std::string& name) {
   if (name.empty() || name.find('\0') != std::string::npos) return false;

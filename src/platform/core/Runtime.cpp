@@ -7,6 +7,7 @@
 #include "platform/core/Application.h"
 #include "platform/core/Debug.h"
 #include "platform/core/EngineContext.h"
+#include "platform/core/SceneFile.h"
 #include "platform/core/SceneLoader.h"
 #include "platform/core/Statics.h"
 #include "platform/core/Time.h"
@@ -42,17 +43,20 @@ void Runtime::LoadScene(int index) {
   pendingLoad_ = buildList[index];
 }
 
+namespace {
+bool IsScenePath(const std::string& nameOrPath) {
+  return nameOrPath.find('/') != std::string::npos || nameOrPath.ends_with(".json");
+}
+}  // namespace
+
+fs::path SceneFileFor(const std::string& nameOrPath, const std::string& assetRoot) {
+  return IsScenePath(nameOrPath) ? fs::path(nameOrPath) : fs::path(assetRoot) / "scenes" / (nameOrPath + ".json");
+}
+
 bool Runtime::LoadSceneNow(const std::string& nameOrPath, std::string* error) {
   // A name from the build list, or a path to a scene file (tests use those).
-  fs::path file;
-  std::string name = nameOrPath;
-  bool isPath = nameOrPath.find('/') != std::string::npos || nameOrPath.ends_with(".json");
-  if (isPath) {
-    file = nameOrPath;
-    name = file.stem().string();
-  } else {
-    file = fs::path(assetRoot) / "scenes" / (nameOrPath + ".json");
-  }
+  const fs::path file = SceneFileFor(nameOrPath, assetRoot);
+  const std::string name = IsScenePath(nameOrPath) ? file.stem().string() : nameOrPath;
   // A caller that takes the error reports it itself; otherwise it is logged.
   auto fail = [&](const std::string& msg) {
     if (error) *error = msg;

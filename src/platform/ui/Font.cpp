@@ -6,7 +6,6 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <map>
 #include <tuple>
 
@@ -79,11 +78,20 @@ struct FontState {
 };
 FontState& F() { return EngineContext::Get().state<FontState>(); }
 
+// In one read: a character-wise read of the two 700 KB faces showed in the
+// start-up time.
 bool ReadFile(const fs::path& p, std::vector<unsigned char>* out) {
-  std::ifstream in(p, std::ios::binary);
+  std::ifstream in(p, std::ios::binary | std::ios::ate);
   if (!in) return false;
-  out->assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  return !out->empty();
+  std::streamoff size = in.tellg();
+  if (size <= 0) return false;
+  out->resize(static_cast<size_t>(size));
+  in.seekg(0);
+  if (!in.read(reinterpret_cast<char*>(out->data()), size)) {
+    out->clear();
+    return false;
+  }
+  return true;
 }
 
 bool LoadFace(Face& face, const std::string& file, std::string* error) {

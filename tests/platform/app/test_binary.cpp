@@ -245,6 +245,20 @@ TEST_F(Binary, AWindowedRunWithoutADisplayExitsFive) {
   EXPECT_NE(Start({"--frames", "3"}).code, 5);
 }
 
+// A window's start paints its first pictures on a worker thread meanwhile:
+// a run over after its first frame, or one whose window fails, still ends
+// with the thread done and its own exit code.
+TEST_F(Binary, AWindowedStartEndsCleanlyWhereverItStops) {
+  env_ = "env SDL_AUDIODRIVER=dummy ";
+  for (const char* scene : {"Splash", "MatchScene"}) {
+    Outcome r = Start({"--scene", scene, "--frames", "1"});
+    EXPECT_EQ(r.code, 0) << scene << ": " << r.err;
+    EXPECT_EQ(r.err.find("error"), std::string::npos) << scene << ": " << r.err;
+  }
+  env_ = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER ";
+  EXPECT_EQ(Start({"--scene", "Splash", "--frames", "1"}).code, 5);
+}
+
 // A played match written by --record plays back with --input alone (its
 // seed, screen and frame times come with it) to the same end state, the
 // bot's taps and stick included. `windowed`: recorded in a window, whose

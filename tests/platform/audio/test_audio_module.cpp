@@ -4,6 +4,7 @@
 #include <stdlib.h>
 
 #include <algorithm>
+#include <thread>
 
 #include "AppModuleStub.h"
 #include "AudioFixture.h"
@@ -59,6 +60,20 @@ TEST_F(AudioModuleTest, WindowedGameOpensTheDeviceAndStopClosesIt) {
   EXPECT_TRUE(AudioDevice::IsOpen());
   module().stop();
   EXPECT_FALSE(AudioDevice::IsOpen());
+}
+
+// The app runs the module's prepared work (loading the mixer) on its worker
+// while the modules start: the device opens whichever comes first.
+TEST_F(AudioModuleTest, TheMixerLoadedOnAWorkerMeanwhileStillOpensTheDevice) {
+  setenv("SDL_AUDIODRIVER", "disk", 1);
+  setenv("SDL_DISKAUDIOFILE", (root_ / "out.raw").c_str(), 1);
+  ASSERT_TRUE(module().prepare);
+  AppModule::Work work = module().prepare(Options{});
+  ASSERT_TRUE(work);
+  std::jthread worker(work);
+  EXPECT_TRUE(start());
+  worker.join();
+  EXPECT_TRUE(AudioDevice::IsOpen());
 }
 
 TEST_F(AudioModuleTest, NoDeviceIsOneWarningAndTheGameGoesOn) {
