@@ -1,10 +1,19 @@
 #include "platform/core/Transform.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/core/GameObject.h"
 
 namespace platform {
+
+namespace {
+// Bit for bit, not ==: -0 written over 0 is a change.
+template <class T>
+bool SameBits(const T& a, const T& b) {
+  return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+}  // namespace
 
 void Transform::touch() {
   ++version_;
@@ -69,12 +78,17 @@ void Transform::setRotation(Quaternion q) {
   touch();
 }
 
+// A clip keys every bone, and most keys leave a bone where it is: a local
+// write that changes no bit is no change, so nothing is bumped or forgotten.
 void Transform::setLocalPosition(Vector3 p) {
+  if (SameBits(p, localPosition_)) return;
   localPosition_ = p;
   touch();
 }
 void Transform::setLocalRotation(Quaternion q) {
-  localRotation_ = Normalized(q);
+  q = Normalized(q);
+  if (SameBits(q, localRotation_)) return;
+  localRotation_ = q;
   touch();
 }
 void Transform::setLocalScale(Vector3 s) {

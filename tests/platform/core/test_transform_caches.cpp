@@ -94,6 +94,15 @@ class Checker {
     markMoved(i);
   }
 
+  // What a clip does to a bone it does not move: its own values written
+  // back. No bit changes, so nothing moved and no version may change.
+  void rewrite(int i) {
+    for (Forest* f : {&tested_, &twin_}) {
+      Transform* t = f->at(i);
+      t->setLocalPosition(t->localPosition());
+    }
+  }
+
   void readVersion(int i) {
     const unsigned v = tested_.at(i)->version();
     if (moved_[i])
@@ -180,7 +189,7 @@ class Checker {
 
   void step() {
     const int i = pick(kNodes);
-    switch (pick(10)) {
+    switch (pick(11)) {
       case 0: case 1: case 2: write(i); break;
       case 3: write(i); write(pick(kNodes)); break;  // two moves, nothing asked between
       case 4: case 5: readVersion(i); break;
@@ -188,6 +197,7 @@ class Checker {
       case 7: readOne(i); break;
       case 8: reparent(i); break;
       case 9: drawAndRestore(i); break;
+      case 10: rewrite(i); break;
     }
   }
 };
