@@ -17,7 +17,7 @@ bool SameBits(const T& a, const T& b) {
 
 void Transform::touch() {
   ++version_;
-  versionRead_ = worldKnown_ = worldRotationKnown_ = worldScaleKnown_ = false;
+  asked_ = 0;
   for (Transform* c : children_)
     if (!c->untouchedSinceChange()) c->touch();
 }
@@ -25,8 +25,8 @@ void Transform::touch() {
 // Asked here, so asked up the chain too: an ancestor left untouched would
 // let the next change above stop short of this one.
 void Transform::markRead() const {
-  versionRead_ = true;
-  for (const Transform* p = parent_; p && p->untouchedSinceChange(); p = p->parent_) p->versionRead_ = true;
+  asked_ |= kVersionRead;
+  for (const Transform* p = parent_; p && p->untouchedSinceChange(); p = p->parent_) p->asked_ = kVersionRead;
 }
 
 // The drawn pose's world matrices must not outlive it, here or below.
@@ -41,8 +41,7 @@ void Transform::restore(const TransformState& s) {
 // Marked read as well: forgotten world values alone would make them look
 // untouched while their version may have been seen.
 void Transform::forgetWorld() {
-  worldKnown_ = worldRotationKnown_ = worldScaleKnown_ = false;
-  versionRead_ = true;
+  asked_ = kVersionRead;
   for (Transform* c : children_) c->forgetWorld();
 }
 
@@ -65,9 +64,9 @@ void Transform::setPosition(Vector3 p) {
 }
 
 Quaternion Transform::chainRotation() const {
-  if (!worldRotationKnown_) {
+  if (!(asked_ & kRotation)) {
     worldRotation_ = glm::normalize(parent_->rotation() * localRotation_);
-    worldRotationKnown_ = true;
+    asked_ |= kRotation;
   }
   return worldRotation_;
 }
@@ -98,9 +97,9 @@ void Transform::setLocalScale(Vector3 s) {
 }
 
 Vector3 Transform::chainScale() const {
-  if (!worldScaleKnown_) {
+  if (!(asked_ & kScale)) {
     worldScale_ = parent_->lossyScale() * localScale_;
-    worldScaleKnown_ = true;
+    asked_ |= kScale;
   }
   return worldScale_;
 }
@@ -114,12 +113,22 @@ void Transform::findWorld() const {
   }
   m[3] = glm::vec4(localPosition_, 1);
   world_ = parent_ ? parent_->worldMatrix() * m : m;
-  worldKnown_ = true;
+  asked_ |= kWorld;
 }
 
 Vector3 Transform::TransformPoint(Vector3 local) const { return Vector3(worldMatrix() * glm::vec4(local, 1)); }
+// Kept like the world matrix: a child placed in world space every frame
+// under a parent that stays (the camera in its rig) inverts it once.
+const glm::mat4& Transform::inverseWorldMatrix() const {
+  if (!(asked_ & kInverse)) {
+    inverseWorld_ = glm::inverse(worldMatrix());
+    asked_ |= kInverse;
+  }
+  return inverseWorld_;
+}
+
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
-  return Vector3(glm::inverse(worldMatrix()) * glm::vec4(world, 1));
+  return Vector3(inverseWorldMatrix() * glm::vec4(world, 1));
 }
 
 void Transform::Translate(Vector3 v, Space space) {

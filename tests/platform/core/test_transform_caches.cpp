@@ -1,5 +1,6 @@
-// A transform keeps its world matrix, rotation and scale, and a change above does
-// not walk down into a subtree nothing has asked about since the last one.
+// A transform keeps its world matrix, its inverse, rotation and scale, and a
+// change above does not walk down into a subtree nothing has asked about
+// since the last one.
 // Random moves, reads, reparenting and drawn-then-restored poses on one
 // forest are checked against a twin forest that forgets every kept value
 // before each read: the world values must be bit for bit the same, and a
@@ -120,6 +121,8 @@ class Checker {
     EXPECT_EQ(p, want) << "node " << i << ": a stale world position";
     EXPECT_EQ(q, wantQ) << "node " << i << ": a stale world rotation";
     EXPECT_EQ(tested_.at(i)->TransformPoint({1, 2, 3}), twin_.at(i)->TransformPoint({1, 2, 3})) << "node " << i;
+    EXPECT_EQ(tested_.at(i)->InverseTransformPoint({1, 2, 3}), twin_.at(i)->InverseTransformPoint({1, 2, 3}))
+        << "node " << i << ": a stale inverse";
     EXPECT_EQ(tested_.at(i)->lossyScale(), twin_.at(i)->lossyScale()) << "node " << i << ": a stale world scale";
     readScaleVersion(i);
   }
@@ -138,13 +141,17 @@ class Checker {
   // One kind of world value alone, so some chains know only that one.
   void readOne(int i) {
     twin_.forgetAll();
-    switch (pick(3)) {
+    switch (pick(4)) {
       case 0: EXPECT_EQ(tested_.at(i)->rotation(), twin_.at(i)->rotation()) << "node " << i; break;
       case 1:
         EXPECT_EQ(tested_.at(i)->lossyScale(), twin_.at(i)->lossyScale()) << "node " << i;
         readScaleVersion(i);
         break;
       case 2: EXPECT_EQ(tested_.at(i)->position(), twin_.at(i)->position()) << "node " << i; break;
+      case 3:  // what a child placed in world space asks of its parent
+        EXPECT_EQ(tested_.at(i)->InverseTransformPoint({0, 1, 0}), twin_.at(i)->InverseTransformPoint({0, 1, 0}))
+            << "node " << i;
+        break;
     }
   }
 
