@@ -13,6 +13,10 @@ template <class T>
 bool SameBits(const T& a, const T& b) {
   return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
+
+// Out of line, so a root's move (most moves are) sets up no frame for the
+// matrix work.
+[[gnu::noinline]] Vector3 IntoParent(const Transform& parent, Vector3 p) { return parent.InverseTransformPoint(p); }
 }  // namespace
 
 void Transform::touch() {
@@ -59,7 +63,7 @@ void Transform::rescaled() {
 Vector3 Transform::parentPosition() const { return parent_->TransformPoint(localPosition_); }
 
 void Transform::setPosition(Vector3 p) {
-  localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
+  localPosition_ = parent_ ? IntoParent(*parent_, p) : p;
   touch();
 }
 
