@@ -1,14 +1,27 @@
 #include "platform/core/Transform.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/core/GameObject.h"
 
 namespace platform {
 
+namespace {
+// Bit for bit, not ==: -0 written over 0 is a change.
+template <class T>
+bool SameBits(const T& a, const T& b) {
+  return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+// Out of line, so a root's move (most moves are) sets up no frame for the
+// matrix work.
+[[gnu::noinline]] Vector3 IntoParent(const Transform& parent, Vector3 p) { return parent.InverseTransformPoint(p); }
+}  // namespace
+
 void Transform::touch() {
   ++version_;
-  versionRead_ = worldKnown_ = worldRotationKnown_ = worldScaleKnown_ = false;
+  asked_ = 0;
   for (Transform* c : children_)
     if (!c->untouchedSinceChange()) c->touch();
 }
@@ -16,8 +29,8 @@ void Transform::touch() {
 // Asked here, so asked up the chain too: an ancestor left untouched would
 // let the next change above stop short of this one.
 void Transform::markRead() const {
-  versionRead_ = true;
-  for (const Transform* p = parent_; p && p->untouchedSinceChange(); p = p->parent_) p->versionRead_ = true;
+  asked_ |= kVersionRead;
+  for (const Transform* p = parent_; p && p->untouchedSinceChange(); p = p->parent_) p->asked_ = kVersionRead;
 }
 
 // The drawn pose's world matrices must not outlive it, here or below.
@@ -32,8 +45,7 @@ void Transform::restore(const TransformState& s) {
 // Marked read as well: forgotten world values alone would make them look
 // untouched while their version may have been seen.
 void Transform::forgetWorld() {
-  worldKnown_ = worldRotationKnown_ = worldScaleKnown_ = false;
-  versionRead_ = true;
+  asked_ = kVersionRead;
   for (Transform* c : children_) c->forgetWorld();
 }
 
@@ -51,14 +63,14 @@ void Transform::rescaled() {
 Vector3 Transform::parentPosition() const { return parent_->TransformPoint(localPosition_); }
 
 void Transform::setPosition(Vector3 p) {
-  localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
+  localPosition_ = parent_ ? IntoParent(*parent_, p) : p;
   touch();
 }
 
 Quaternion Transform::chainRotation() const {
-  if (!worldRotationKnown_) {
+  if (!(asked_ & kRotation)) {
     worldRotation_ = glm::normalize(parent_->rotation() * localRotation_);
-    worldRotationKnown_ = true;
+    asked_ |= kRotation;
   }
   return worldRotation_;
 }
@@ -69,12 +81,17 @@ void Transform::setRotation(Quaternion q) {
   touch();
 }
 
+// A clip keys every bone, and most keys leave a bone where it is: a local
+// write that changes no bit is no change, so nothing is bumped or forgotten.
 void Transform::setLocalPosition(Vector3 p) {
+  if (SameBits(p, localPosition_)) return;
   localPosition_ = p;
   touch();
 }
 void Transform::setLocalRotation(Quaternion q) {
-  localRotation_ = Normalized(q);
+  q = Normalized(q);
+  if (SameBits(q, localRotation_)) return;
+  localRotation_ = q;
   touch();
 }
 void Transform::setLocalScale(Vector3 s) {
@@ -84,9 +101,9 @@ void Transform::setLocalScale(Vector3 s) {
 }
 
 Vector3 Transform::chainScale() const {
-  if (!worldScaleKnown_) {
+  if (!(asked_ & kScale)) {
     worldScale_ = parent_->lossyScale() * localScale_;
-    worldScaleKnown_ = true;
+    asked_ |= kScale;
   }
   return worldScale_;
 }
@@ -100,12 +117,22 @@ void Transform::findWorld() const {
   }
   m[3] = glm::vec4(localPosition_, 1);
   world_ = parent_ ? parent_->worldMatrix() * m : m;
-  worldKnown_ = true;
+  asked_ |= kWorld;
 }
 
 Vector3 Transform::TransformPoint(Vector3 local) const { return Vector3(worldMatrix() * glm::vec4(local, 1)); }
+// Kept like the world matrix: a child placed in world space every frame
+// under a parent that stays (the camera in its rig) inverts it once.
+const glm::mat4& Transform::inverseWorldMatrix() const {
+  if (!(asked_ & kInverse)) {
+    inverseWorld_ = glm::inverse(worldMatrix());
+    asked_ |= kInverse;
+  }
+  return inverseWorld_;
+}
+
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
-  return Vector3(glm::inverse(worldMatrix()) * glm::vec4(world, 1));
+  return Vector3(inverseWorldMatrix() * glm::vec4(world, 1));
 }
 
 void Transform::Translate(Vector3 v, Space space) {

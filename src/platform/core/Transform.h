@@ -58,7 +58,7 @@ class Transform : public Component {
   // Bumped on every change here or up the chain's writes through this object;
   // physics uses it to tell script moves from its own.
   unsigned version() const {
-    if (!versionRead_) markRead();
+    if (!(asked_ & kVersionRead)) markRead();
     return version_;
   }
   // Bumped only when this object or one up its chain changes parent: what
@@ -79,9 +79,10 @@ class Transform : public Component {
   // The kept world matrix, worked out first if a change forgot it; read in
   // place, not copied, down a chain of bones.
   const glm::mat4& worldMatrix() const {
-    if (!worldKnown_) findWorld();
+    if (!(asked_ & kWorld)) findWorld();
     return world_;
   }
+  const glm::mat4& inverseWorldMatrix() const;
   void findWorld() const;
   Quaternion chainRotation() const;
   Vector3 chainScale() const;
@@ -93,9 +94,7 @@ class Transform : public Component {
   // value worked out. Then every descendant is so too, and a change above
   // need not walk down here again (a whole skeleton under a player that
   // moves several times a frame).
-  bool untouchedSinceChange() const {
-    return !versionRead_ && !worldKnown_ && !worldRotationKnown_ && !worldScaleKnown_;
-  }
+  bool untouchedSinceChange() const { return asked_ == 0; }
   void reparented();  // this and every descendant: the chain above changed
   void rescaled();    // this and every descendant: a scale in the chain changed
   Vector3 localPosition_{0};
@@ -106,16 +105,19 @@ class Transform : public Component {
   unsigned version_ = 0;
   unsigned hierarchyVersion_ = 0;
   unsigned scaleVersion_ = 0;
-  // The world matrix, rotation and scale as last worked out; a change here
-  // or up the chain (touch) forgets them. Bones and colliders ask for their
-  // chain many times a frame.
+  // The world matrix, its inverse, rotation and scale as last worked out; a
+  // change here or up the chain (touch) forgets them. Bones and colliders ask
+  // for their chain many times a frame, a child placed in world space for its
+  // parent's inverse.
   mutable glm::mat4 world_{1};
+  mutable glm::mat4 inverseWorld_{1};
   mutable Quaternion worldRotation_{1, 0, 0, 0};
   mutable Vector3 worldScale_{1};
-  mutable bool worldKnown_ = false, worldRotationKnown_ = false, worldScaleKnown_ = false;
-  // The version may have been seen since it was last bumped: the next change
-  // must bump it again.
-  mutable bool versionRead_ = true;
+  // What was asked since the last change, a bit each. kVersionRead: the
+  // version may have been seen since it was last bumped, so the next change
+  // must bump it again. The others: that world value is kept.
+  enum Asked : unsigned char { kVersionRead = 1, kWorld = 2, kInverse = 4, kRotation = 8, kScale = 16 };
+  mutable unsigned char asked_ = kVersionRead;
 };
 
 }  // namespace platform

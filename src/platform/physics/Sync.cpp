@@ -16,7 +16,8 @@ using namespace physics;
 namespace {
 bool InScene(const Component* c, const Scene& s) { return c->gameObject() && c->gameObject()->scene() == &s; }
 
-btTransform ColliderPose(Collider& c) {
+// Inlined where it is asked: about 25 colliders are placed a step.
+[[gnu::always_inline]] inline btTransform ColliderPose(Collider& c) {
   Transform* t = c.transform();
   return Pose(t->TransformPoint(c.center), t->rotation());
 }

@@ -1,5 +1,6 @@
-// A transform keeps its world matrix, rotation and scale, and a change above does
-// not walk down into a subtree nothing has asked about since the last one.
+// A transform keeps its world matrix, its inverse, rotation and scale, and a
+// change above does not walk down into a subtree nothing has asked about
+// since the last one.
 // Random moves, reads, reparenting and drawn-then-restored poses on one
 // forest are checked against a twin forest that forgets every kept value
 // before each read: the world values must be bit for bit the same, and a
@@ -94,6 +95,15 @@ class Checker {
     markMoved(i);
   }
 
+  // What a clip does to a bone it does not move: its own values written
+  // back. No bit changes, so nothing moved and no version may change.
+  void rewrite(int i) {
+    for (Forest* f : {&tested_, &twin_}) {
+      Transform* t = f->at(i);
+      t->setLocalPosition(t->localPosition());
+    }
+  }
+
   void readVersion(int i) {
     const unsigned v = tested_.at(i)->version();
     if (moved_[i])
@@ -111,6 +121,8 @@ class Checker {
     EXPECT_EQ(p, want) << "node " << i << ": a stale world position";
     EXPECT_EQ(q, wantQ) << "node " << i << ": a stale world rotation";
     EXPECT_EQ(tested_.at(i)->TransformPoint({1, 2, 3}), twin_.at(i)->TransformPoint({1, 2, 3})) << "node " << i;
+    EXPECT_EQ(tested_.at(i)->InverseTransformPoint({1, 2, 3}), twin_.at(i)->InverseTransformPoint({1, 2, 3}))
+        << "node " << i << ": a stale inverse";
     EXPECT_EQ(tested_.at(i)->lossyScale(), twin_.at(i)->lossyScale()) << "node " << i << ": a stale world scale";
     readScaleVersion(i);
   }
@@ -129,13 +141,17 @@ class Checker {
   // One kind of world value alone, so some chains know only that one.
   void readOne(int i) {
     twin_.forgetAll();
-    switch (pick(3)) {
+    switch (pick(4)) {
       case 0: EXPECT_EQ(tested_.at(i)->rotation(), twin_.at(i)->rotation()) << "node " << i; break;
       case 1:
         EXPECT_EQ(tested_.at(i)->lossyScale(), twin_.at(i)->lossyScale()) << "node " << i;
         readScaleVersion(i);
         break;
       case 2: EXPECT_EQ(tested_.at(i)->position(), twin_.at(i)->position()) << "node " << i; break;
+      case 3:  // what a child placed in world space asks of its parent
+        EXPECT_EQ(tested_.at(i)->InverseTransformPoint({0, 1, 0}), twin_.at(i)->InverseTransformPoint({0, 1, 0}))
+            << "node " << i;
+        break;
     }
   }
 
@@ -180,7 +196,7 @@ class Checker {
 
   void step() {
     const int i = pick(kNodes);
-    switch (pick(10)) {
+    switch (pick(11)) {
       case 0: case 1: case 2: write(i); break;
       case 3: write(i); write(pick(kNodes)); break;  // two moves, nothing asked between
       case 4: case 5: readVersion(i); break;
@@ -188,6 +204,7 @@ class Checker {
       case 7: readOne(i); break;
       case 8: reparent(i); break;
       case 9: drawAndRestore(i); break;
+      case 10: rewrite(i); break;
     }
   }
 };

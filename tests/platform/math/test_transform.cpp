@@ -113,6 +113,41 @@ TEST(TransformMoves, ARestoredPoseLeavesNoStaleWorldValues) {
   ExpectNear(child->forward(), {0, 0, 1});
 }
 
+// A clip writes every bone every frame, most of them with the values they
+// have: that is no move (physics would place the colliders on them again).
+// A write that changes any bit, -0 over 0 too, is one, for the bone and below.
+TEST(TransformMoves, WritingTheValuesABoneHasIsNoMove) {
+  struct Case {
+    const char* what;
+    void (*write)(Transform*);
+    bool moves;
+  };
+  const Case cases[] = {
+      {"its own position", [](Transform* t) { t->setLocalPosition(t->localPosition()); }, false},
+      {"its own rotation", [](Transform* t) { t->setLocalRotation(t->localRotation()); }, false},
+      {"-0 over 0", [](Transform* t) { t->setLocalPosition({-0.0f, 1, 0}); }, true},
+      {"another position", [](Transform* t) { t->setLocalPosition({0, 1.5f, 0}); }, true},
+      {"another rotation", [](Transform* t) { t->setLocalEulerAngles({0, 30, 0}); }, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    GameObject boneGo("Bone"), childGo("Child");
+    Transform* bone = boneGo.transform();
+    Transform* child = childGo.transform();
+    child->setParent(bone);
+    child->setLocalPosition({0, 0, 1});
+    bone->setLocalPosition({0, 1, 0});  // rotation stays the identity, which normalises to itself
+    const unsigned boneVersion = bone->version(), childVersion = child->version();
+    const Vector3 before = child->position();
+    c.write(bone);
+    EXPECT_EQ(bone->version() != boneVersion, c.moves);
+    EXPECT_EQ(child->version() != childVersion, c.moves);
+    if (!c.moves) {
+      EXPECT_EQ(child->position(), before);
+    }
+  }
+}
+
 TEST(TransformMoves, LookAtKeepsTheRotationForItsOwnPosition) {
   GameObject go("Looker");
   Transform* t = go.transform();

@@ -22,10 +22,15 @@ inline bool Finite(Quaternion q) {
 }
 inline bool Finite(const btVector3& v) { return std::isfinite(v.x()) && std::isfinite(v.y()) && std::isfinite(v.z()); }
 // A rotation matrix is finite exactly when its quaternion is; reading the
-// matrix spares working the quaternion out.
+// matrix spares working the quaternion out. x - x is 0 for every finite x
+// and not a number otherwise, which the sum carries: no branch per value
+// (asked at every placement of a collider).
 inline bool Finite(const btTransform& t) {
   const btMatrix3x3& b = t.getBasis();
-  return Finite(t.getOrigin()) && Finite(b[0]) && Finite(b[1]) && Finite(b[2]);
+  const btVector3& o = t.getOrigin();
+  btScalar zero = 0;
+  for (const btVector3* v : {&b[0], &b[1], &b[2], &o}) zero += (v->x() - v->x()) + (v->y() - v->y()) + (v->z() - v->z());
+  return zero == 0;
 }
 
 }  // namespace platform::physics

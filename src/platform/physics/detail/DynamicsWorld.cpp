@@ -1,5 +1,7 @@
 #include "platform/physics/detail/DynamicsWorld.h"
 
+#include <BulletCollision/CollisionShapes/btCapsuleShape.h>
+
 #include "platform/physics/detail/WorldImpl.h"
 
 namespace platform::physics {
@@ -75,7 +77,13 @@ void DynamicsWorld::updateBounds(btCollisionObject* o) {
   if (keepKnownBounds && o->isStaticObject()) {
     // Bullet's own update for a static object, without its checks for moving ones.
     btVector3 lo, hi;
-    o->getCollisionShape()->getAabb(o->getWorldTransform(), lo, hi);
+    const btCollisionShape* shape = o->getCollisionShape();
+    // The keepers' bones are capsules, placed every step: Bullet's own box
+    // for one, worked out here rather than through the virtual call.
+    if (shape->getShapeType() == CAPSULE_SHAPE_PROXYTYPE)
+      static_cast<const btCapsuleShape*>(shape)->btCapsuleShape::getAabb(o->getWorldTransform(), lo, hi);
+    else
+      shape->getAabb(o->getWorldTransform(), lo, hi);
     const btVector3 threshold(gContactBreakingThreshold, gContactBreakingThreshold, gContactBreakingThreshold);
     lo -= threshold;
     hi += threshold;
