@@ -192,11 +192,10 @@ class AppRun {
       return 0;
     }
     // Opening the window loads the GL driver; the modules' start-up work
-    // that needs none of it runs meanwhile.
-    startPreparing();
+    // that needs none of it runs meanwhile, from once video is up (see open).
     std::string error;
     window_ = std::make_unique<Window>();
-    if (!window_->open(screen_.first, screen_.second, &error)) return fail(5, error);
+    if (!window_->open(screen_.first, screen_.second, &error, [this] { startPreparing(); })) return fail(5, error);
     return 0;
   }
 

@@ -23,7 +23,8 @@ struct AppModule {
   // Every frame, after the input file's events and before the input feed
   // turns the frame's events into phases: a source of input of its own.
   std::function<void()> poll;
-  // Windowed runs only, on the main thread before the window opens: work
+  // Windowed runs only, on the main thread once video is up and before the
+  // window opens (nothing may fork after; see Window::open): work
   // for the start (painting, loading a library) that then runs on one
   // worker thread, module after module, while the window opens and the
   // modules start. The work must touch no state but its own: whatever

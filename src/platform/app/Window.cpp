@@ -24,7 +24,7 @@ std::string KeyName(SDL_Keycode key) {
 
 Window* CurrentWindow() { return gCurrent; }
 
-bool Window::open(int width, int height, std::string* error) {
+bool Window::open(int width, int height, std::string* error, const std::function<void()>& videoStarted) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0) {
     *error = std::string("cannot start video: ") + SDL_GetError();
     return false;
@@ -40,6 +40,7 @@ bool Window::open(int width, int height, std::string* error) {
              "\" video driver); run with --headless, or set SDL_VIDEODRIVER=" + driver + " to draw without a screen";
     return false;
   }
+  if (videoStarted) videoStarted();
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // fingers arrive as fingers, not as a mouse too
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 
 namespace platform {
@@ -7,7 +8,11 @@ namespace platform {
 // into the input feed (left mouse = touch 0, fingers from 1 on).
 class Window {
  public:
-  bool open(int width, int height, std::string* error);
+  // `videoStarted` runs once SDL's video is up and before the window and its
+  // GL context are made: starting video may fork a helper (the session bus
+  // launcher), and a process must not fork while threads of its own run, so
+  // start-up work that wants a thread waits for this.
+  bool open(int width, int height, std::string* error, const std::function<void()>& videoStarted = {});
   void close();
   // Pumps events; false once the window is asked to close.
   bool pumpEvents();
