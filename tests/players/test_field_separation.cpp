@@ -188,7 +188,7 @@ TEST_F(FieldSeparationTest, CrowdsOfEveryShapeGetTheSamePushesAsGoingOverEveryPa
       Place(at);
       Frames();
       ExpectPushedAsByAllPairs(at, c.oneAtNoNumber ? odd : at.size());
-      if (c.oneAtNoNumber) EXPECT_TRUE(std::isnan(players[odd]->position().x));
+      if (c.oneAtNoNumber) { EXPECT_TRUE(std::isnan(players[odd]->position().x)); }
       players.clear();
       TearDown();
     }

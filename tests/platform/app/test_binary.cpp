@@ -298,7 +298,7 @@ TEST_P(Recording, PlaysBackHeadlessToTheSameDump) {
   EXPECT_EQ(first["realtime"], second["realtime"]);
   EXPECT_EQ(first["game"], second["game"]);
   EXPECT_EQ(first["ball"], second["ball"]);
-  if (windowed) EXPECT_EQ(PlayingObjects(first["objects"]), PlayingObjects(second["objects"]));
+  if (windowed) { EXPECT_EQ(PlayingObjects(first["objects"]), PlayingObjects(second["objects"])); }
   else EXPECT_EQ(first["objects"], second["objects"]);
 }
 
