@@ -91,7 +91,10 @@ bool ReadNow(const std::filesystem::path& file, json* doc, std::string* error) {
 }  // namespace
 
 bool IsPlainRelativeName(const std::string& name) {
-  if (name.empty() || name.find('\0') != std::string::npos) return false;
+  if (name.empty()) return false;
+  // A name is printed in one-line errors: no line break or other control character.
+  for (unsigned char c : name)
+    if (c < 0x20 || c == 0x7f) return false;
   std::filesystem::path p(name);
   if (p.is_absolute() || p.has_root_path()) return false;
   for (const auto& step : p)

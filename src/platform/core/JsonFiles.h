@@ -21,7 +21,8 @@ bool NestedWithin(const nlohmann::json& j, size_t maxDepth = kMaxJsonDepth);
 bool ReadJsonFile(const std::filesystem::path& file, nlohmann::json* doc, std::string* error);
 
 // A name that stays inside the folder it is looked up in: not empty, not
-// absolute, and no ".." step. Data files name other data files this way.
+// absolute, no ".." step and no control character. Data files name other
+// data files this way.
 bool IsPlainRelativeName(const std::string& name);
 
 }  // namespace platform

@@ -192,6 +192,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadScene{"OverlayByAbsolutePath", R"({"objects": [], "overlays": ["@assets/loose-overlay.json"]})",
                  {"field \"overlays\""}},
         BadScene{"OverlayNamedNothing", R"({"objects": [], "overlays": [""]})", {"field \"overlays\""}},
+        // The error stays one line, naming the file escaped.
+        BadScene{"OverlayNameWithALineBreak", R"({"objects": [], "overlays": ["side\njson"]})",
+                 {"field \"overlays\"", "side\\njson"}},
+        BadScene{"PrefabNameWithALineBreak", R"({"objects": [{"name": "Ball", "prefab": "Box\n"}]})",
+                 {"object \"Ball\"", "field \"prefab\"", "Box\\n"}},
         BadScene{"OverlayThatIsAFolder", R"({"objects": [], "overlays": ["."]})",
                  {"field \"overlays\"", "directory"}}),
     [](const auto& info) { return std::string(info.param.what); });
